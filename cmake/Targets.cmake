@@ -1,0 +1,40 @@
+# tesselon_library(NAME DIR dir [DEPS ...] [SYSTEM_INCLUDES ...])
+# One static library per engine area or game subsystem, made of every .cpp directly in DIR, so
+# adding a file needs no edit here.
+function(tesselon_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;SYSTEM_INCLUDES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
+  if(sources)
+    add_library(${name} STATIC ${sources} ${headers})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    if(ARG_SYSTEM_INCLUDES)
+      target_include_directories(${name} SYSTEM PUBLIC ${ARG_SYSTEM_INCLUDES})
+    endif()
+  else()
+    add_library(${name} INTERFACE ${headers})
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    if(ARG_SYSTEM_INCLUDES)
+      target_include_directories(${name} SYSTEM INTERFACE ${ARG_SYSTEM_INCLUDES})
+    endif()
+  endif()
+endfunction()
+
+# tesselon_test(NAME DIR dir LABEL label [DEPS ...])
+# One GoogleTest program per test folder; every TEST becomes a CTest test carrying LABEL.
+function(tesselon_test name)
+  cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tesselon_test_support GTest::gmock GTest::gtest)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "TESSELON_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+endfunction()

@@ -107,10 +107,11 @@ RoutineId RoutineScheduler::Start(HandleId owner, Routine routine) {
   e.routine.handle_.promise().context = &e.context;
   e.context.leaf = e.routine.handle_;
   entries_.push_back(std::move(entry));
+  const RoutineId id = e.id;  // the entry is gone after EndCall if it finished at once
   ++depth_;
   Advance(e);
   EndCall();
-  return e.id;
+  return id;
 }
 
 void RoutineScheduler::Stop(RoutineId id) {

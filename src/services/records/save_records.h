@@ -23,6 +23,7 @@ namespace Veltrane::TesselonEngine::Data {
 // Lets played and unlocked records share one list type.
 struct BaseSavedData {
   virtual ~BaseSavedData() = default;
+  bool operator==(const BaseSavedData&) const = default;
 };
 
 struct PlayedPuzzleData : BaseSavedData {
@@ -36,6 +37,7 @@ struct PlayedPuzzleData : BaseSavedData {
   std::string PictureSource;
 
   bool IsFinished() const { return PlacedCount == TotalCount; }
+  bool operator==(const PlayedPuzzleData&) const = default;
 };
 
 struct UnlockedCategoryData : BaseSavedData {
@@ -44,6 +46,7 @@ struct UnlockedCategoryData : BaseSavedData {
   int32_t Count = 0;
   int32_t Diamond = 0;
   std::string Name;
+  bool operator==(const UnlockedCategoryData&) const = default;
 };
 
 struct SavedAppData {
@@ -58,7 +61,11 @@ struct PuzzlePieceSaveData {
   engine::Vector2Int boardLocation;
   Gameplay::PuzzlePieceState state = Gameplay::PuzzlePieceState::None;
   Gameplay::PuzzlePieceDirection direction = Gameplay::PuzzlePieceDirection::Up;
-  int32_t clusterId = -1;
+  // Index into the board's cluster list, -1 for a piece in no cluster. A save without the key
+  // reads as 0 like every other missing number, so the default is 0 as well.
+  int32_t clusterId = 0;
+
+  bool operator==(const PuzzlePieceSaveData&) const = default;
 };
 
 struct SavedGameData {
@@ -68,8 +75,10 @@ struct SavedGameData {
   std::string pictureURL;
   int32_t autoSnapCount = 0;
   int32_t lastPuzzleProgress = 0;
-  int32_t hintUseCount = 0;
+  int32_t hintUseCount = 0;  // always written as 0; nothing reads it
   std::vector<PuzzlePieceSaveData> data;
+
+  bool operator==(const SavedGameData&) const = default;
 };
 
 }  // namespace Veltrane::TesselonEngine::Data

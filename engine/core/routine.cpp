@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/main_thread_dispatcher.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -89,6 +90,9 @@ void NestedRoutineAwaiter::await_resume() {
 }
 
 RoutineScheduler& RoutineScheduler::Main() {
+  // Constructed first so that it outlives the scheduler: frames destroyed at exit may still post
+  // (a dropped Delay settles as cancelled and its continuations are queued).
+  MainThreadDispatcher::Main();
   static RoutineScheduler scheduler;
   return scheduler;
 }

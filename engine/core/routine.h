@@ -13,7 +13,7 @@
 // - NextFrame() resumes in the next Step. WaitFrames(n) resumes after n Steps (n <= 0: no
 //   suspension).
 // - WaitSeconds(s) resumes in the first Step where the scaled time accumulated since the wait
-//   began is >= s (time scale 0: never while it stays 0). WaitRealtime(s) does the same with
+//   began is >= s (s > 0 at time scale 0: not while it stays 0). WaitRealtime(s) does the same with
 //   Time::RealtimeSinceStartup. Both suspend for at least one Step, even for s <= 0.
 // - WaitUntil(pred) / WaitWhile(pred) test pred at the co_await (no suspension when already
 //   satisfied), then once per Step.

@@ -129,6 +129,13 @@ void Node::MoveTo(double t, bool silent) {
 
 double Node::Advance(double dt, bool silent, bool obeyPause) {
   if (dt < 0.0 || std::isnan(dt)) dt = 0.0;
+  // An endless node cuts a step at every loop end; a huge step (a long stall, a far Goto) drops
+  // whole loops beyond a bound so it cannot hang the frame. The phase within the loop is kept.
+  constexpr double kMaxLoopsPerStep = 1000.0;
+  double d = Duration();
+  if (EffectiveLoops() < 0 && d > 0.0 && dt / d > kMaxLoopsPerStep) {
+    dt -= std::floor(dt / d - kMaxLoopsPerStep) * d;
+  }
   double goal = time_ + dt;
   double full = FullDuration();
   double leftover = 0.0;

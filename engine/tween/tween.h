@@ -9,7 +9,8 @@
 //
 // A tween appended to a sequence belongs to it from then on: it is no longer killed, completed
 // or moved on its own (those calls are ignored on it), and timing settings (delay, loops) must be
-// made before appending. A sequence cannot be extended once it has started.
+// made before appending. A sequence cannot be extended once it has started, and it runs its
+// timeline linearly (eases belong to the tweens in it).
 
 #include <functional>
 #include <memory>

@@ -5,6 +5,8 @@
 // Safe against its callbacks: a tween created while callbacks run is queued and first advances on
 // the next Step; a killed tween stops at once and is freed when no callback is running any more.
 // A tween whose target has died is dropped at its next step without calling anything.
+// Kill(key) and KillAll reach top-level tweens and sequences only; a tween inside a sequence goes
+// with its sequence (give the sequence the target key to kill it by key).
 
 #include <cstddef>
 #include <memory>

@@ -168,6 +168,10 @@ TEST_F(TweenTest, EndlessLoopsCountStepsAndCarryLeftover) {
   Run(2.0f);
   EXPECT_EQ(steps, 12);
   EXPECT_TRUE(t.IsPlaying());
+  Frame(1.0e6f);  // a stall: bounded work, the phase within the loop kept
+  EXPECT_EQ(steps, 12 + 1000);
+  EXPECT_FLOAT_EQ(x.value, 0.25f);
+  steps = 12;
   t.Complete();  // an endless tween completes at the end of its current loop
   EXPECT_EQ(steps, 13);
   EXPECT_FLOAT_EQ(x.value, 1.0f);

@@ -4,7 +4,9 @@
 // handle base type; a handle stores (slot, generation) and resolves to nullptr once the thing is
 // gone, even if the slot has been reused since. Main thread only.
 
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace engine {

@@ -30,7 +30,10 @@
 //     component that had OnCreated gets OnDisposed, then it is freed. Unloading a scene does the
 //     same for every object of the scene. A component that never had OnCreated gets no
 //     OnDisposed.
-//  6. OnAppPaused(bool) and OnAppQuitting are broadcast to every live component that has had
+//  6. Routines started through StartRoutine end when the object leaves the hierarchy's active
+//     state or the component is destroyed; disabling the component alone does not stop them.
+//     Named delayed calls (Invoke*) end only when the component is destroyed.
+//  7. OnAppPaused(bool) and OnAppQuitting are broadcast to every live component that has had
 //     OnCreated (enabled or not), in hierarchy order: the current scene, then the objects kept
 //     across scene loads.
 
@@ -41,7 +44,9 @@
 #include <cstddef>  // handle.h uses size_t without including it
 #include <type_traits>
 
+#include "engine/core/delayed_calls.h"
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
 
 namespace engine {
 
@@ -77,6 +82,17 @@ class Component {
   Handle<T> HandleOf() const {
     return HandleCast<T>(GetHandle());
   }
+
+  // Routines and named delayed calls owned by this component (see rule 6). Starting a routine
+  // on an object that is not active in the hierarchy is refused with a log line.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+  void Invoke(std::string name, float delay, std::function<void()> fn);
+  void InvokeRepeating(std::string name, float delay, float period, std::function<void()> fn);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name = {}) const;
 
   // Lookups on the owning object (defined in object.h).
   template <class T>

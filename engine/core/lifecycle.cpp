@@ -67,6 +67,8 @@ void Lifecycle::Reconcile(Component& c) {
     c.activated_ = false;
     Call(c, "OnDeactivated", [&] { c.OnDeactivated(); });
   }
+  // Routines live while the object is active; a disabled component keeps them.
+  if (c.disposing_ || !o->ActiveInHierarchy()) RoutineScheduler::Main().StopAll(c.id_);
 }
 
 void Lifecycle::Reconcile(GameObject& root) {
@@ -177,6 +179,11 @@ void Lifecycle::ClearDestroyQueue() {
   Queue().clear();
 }
 
+void Lifecycle::EndOwnedWork(Component& c) {
+  RoutineScheduler::Main().StopAll(c.id_);
+  DelayedCalls::Main().CancelAll(c.id_);
+}
+
 void Lifecycle::DisposeSubtree(GameObject& root) {
   root.disposing_ = true;
   std::vector<HandleId> ids;
@@ -189,6 +196,7 @@ void Lifecycle::DisposeSubtree(GameObject& root) {
     if (c == nullptr || !c->created_ || c->disposed_) continue;
     c->disposed_ = true;
     Call(*c, "OnDisposed", [&] { c->OnDisposed(); });
+    EndOwnedWork(*c);
   }
 }
 
@@ -199,6 +207,7 @@ void Lifecycle::DisposeComponent(Component& c) {
     c.disposed_ = true;
     Call(c, "OnDisposed", [&] { c.OnDisposed(); });
   }
+  EndOwnedWork(c);
 }
 
 void Lifecycle::FreeObject(GameObject& object) {

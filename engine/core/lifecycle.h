@@ -53,6 +53,8 @@ class Lifecycle {
   // Started-or-not, may this component get frame callbacks right now.
   static bool IsRunnable(const Component& c);
   static void DisposeComponent(Component& c);
+  // Ends the routines and delayed calls the component owns.
+  static void EndOwnedWork(Component& c);
   static void FreeObject(GameObject& object);
   static void FreeComponent(Component& c);
 };

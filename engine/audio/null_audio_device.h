@@ -1,0 +1,52 @@
+#pragma once
+// NullAudioDevice: the silent device. It plays nothing but keeps a record of every play, and its
+// own clock (Advance) decides which plays would still be sounding, so headless tests can check
+// overlaps, volumes, mute and stop without hearing anything. It is also what the SDL device
+// falls back to when no audio device can be opened.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+
+namespace engine {
+
+struct AudioPlayRecord {
+  std::string clip;
+  float volume = 0.0f;     // the play's own volume, clamped
+  float master = 0.0f;     // the master volume at the time of the play
+  bool muted = false;      // the mute switch at the time of the play
+  float startTime = 0.0f;  // the device clock at the time of the play
+  float length = 0.0f;
+  bool operator==(const AudioPlayRecord&) const = default;
+};
+
+class NullAudioDevice final : public AudioDevice {
+ public:
+  // A clip from WAV bytes has its real length; other non-empty bytes give a clip of length 0
+  // (with a warning), since they cannot be decoded without a device.
+  AudioClipPtr LoadClip(std::span<const std::uint8_t> bytes, std::string name) override;
+  bool PlayOneShot(const AudioClip& clip, float volume) override;
+  void StopAll() override;
+  int PlayingCount() const override;
+  bool IsSilent() const override { return true; }
+
+  // Moves the device clock on (seconds, negative counts as 0).
+  void Advance(float seconds);
+  float Now() const { return now_; }
+
+  const std::vector<AudioPlayRecord>& Plays() const { return plays_; }
+  // Forgets the record, the plays still sounding included.
+  void ClearPlays() {
+    plays_.clear();
+    firstLive_ = 0;
+  }
+
+ private:
+  std::vector<AudioPlayRecord> plays_;
+  size_t firstLive_ = 0;  // plays before this index were stopped
+  float now_ = 0.0f;
+};
+
+}  // namespace engine

@@ -41,8 +41,8 @@ void RectTransform::UpdateGeometry() {
     SetLocalPosition({reference.x, reference.y, local.z});
     applying_ = false;
   }
-  if (resized || moved) NotifyDimensionsChanged();
   if (resized) {
+    NotifyDimensionsChanged();
     LayoutRebuilder::MarkLayoutForRebuild(this);
     UpdateChildren();
   }
@@ -169,7 +169,6 @@ void RectTransform::OnLocalTransformChanged() {
   // A direct local position write: keep it and move anchoredPosition to match.
   Vector3 local = LocalPosition();
   anchoredPosition_ = Vector2(local.x, local.y) - AnchorReference(ParentRect());
-  NotifyDimensionsChanged();
 }
 
 }  // namespace engine

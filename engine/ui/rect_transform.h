@@ -16,8 +16,8 @@
 
 namespace engine {
 
-// Components on a RectTransform's object that want to hear when its rect's size or place changes
-// (graphics rebuild their mesh, layout elements mark layout dirty).
+// Components on a RectTransform's object that want to hear when its rect's size changes (graphics
+// rebuild their mesh, which is in local space, so a move alone does not call this).
 class IRectTransformListener {
  public:
   virtual ~IRectTransformListener() = default;

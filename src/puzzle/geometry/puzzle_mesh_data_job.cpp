@@ -62,32 +62,38 @@ void ThinLastSamples(std::vector<Vector2>& list) {
   if (IsZero(u) || IsZero(w) || Vector2::Dot(u, w) > kStraightDot) list.erase(list.end() - 2);
 }
 
-// The first entry j of the ring, other than the three skipped, strictly inside the clockwise
-// triangle P, C, S: all three of (C - P) x (X - P), (S - C) x (X - C) and (P - S) x (X - S)
-// negative. -1 when there is none. The ring is scanned in blocks without branches so that the
-// compiler can vectorise it; the arithmetic is the same as a point-by-point test.
+// Whether any of the points [first, last) lies strictly inside the clockwise triangle whose
+// corners and sides are given: all three of (C - P) x (X - P), (S - C) x (X - C) and
+// (P - S) x (X - S) negative. Written without branches so that the compiler vectorises it.
+bool AnyStrictlyInside(const float* xs, const float* ys, int first, int last, Vector2 P, Vector2 C,
+                       Vector2 S, Vector2 pc, Vector2 cs, Vector2 sp) {
+  int any = 0;
+  for (int j = first; j < last; ++j) {
+    const float x = xs[j];
+    const float y = ys[j];
+    const float c1 = pc.x * (y - P.y) - pc.y * (x - P.x);
+    const float c2 = cs.x * (y - C.y) - cs.y * (x - C.x);
+    const float c3 = sp.x * (y - S.y) - sp.y * (x - S.x);
+    any |= (c1 < 0.0f) & (c2 < 0.0f) & (c3 < 0.0f);
+  }
+  return any != 0;
+}
+
+// The first entry of the ring, other than the three skipped, strictly inside the clockwise
+// triangle P, C, S, or -1. Blocks are screened whole, then the one that answers is searched entry
+// by entry with the same arithmetic.
 int FindStrictlyInside(Vector2 P, Vector2 C, Vector2 S, const float* xs, const float* ys, int count,
                        std::array<int, 3> skipped) {
   constexpr int kBlock = 32;
   const Vector2 pc = C - P;
   const Vector2 cs = S - C;
   const Vector2 sp = P - S;
-  auto inside = [&](int j) {
-    const float x = xs[j];
-    const float y = ys[j];
-    return (pc.x * (y - P.y) - pc.y * (x - P.x) < 0.0f) &
-           (cs.x * (y - C.y) - cs.y * (x - C.x) < 0.0f) &
-           (sp.x * (y - S.y) - sp.y * (x - S.x) < 0.0f) & (j != skipped[0]) & (j != skipped[1]) &
-           (j != skipped[2]);
-  };
   for (int first = 0; first < count; first += kBlock) {
     const int last = std::min(first + kBlock, count);
-    int any = 0;
-    for (int j = first; j < last; ++j)
-      any |= inside(j);
-    if (!any) continue;
+    if (!AnyStrictlyInside(xs, ys, first, last, P, C, S, pc, cs, sp)) continue;
     for (int j = first; j < last; ++j) {
-      if (inside(j)) return j;
+      if (j == skipped[0] || j == skipped[1] || j == skipped[2]) continue;
+      if (AnyStrictlyInside(xs, ys, j, j + 1, P, C, S, pc, cs, sp)) return j;
     }
   }
   return -1;

@@ -50,7 +50,8 @@ class PuzzleMeshDataJob {
   void PrepareWorkers(size_t workerCount);
   // Schedules one item per piece with a batch size of 1.
   engine::JobHandle Schedule(engine::JobSystem& jobs);
-  // Computes every output of piece polygonIndex using the scratch of worker workerIndex.
+  // Computes every output of piece polygonIndex using the scratch of worker workerIndex. Throws
+  // std::out_of_range for a piece or worker the job was not prepared for.
   void Execute(int polygonIndex, size_t workerIndex);
 
   // Results, main thread, after completion.
@@ -91,7 +92,7 @@ class PuzzleMeshDataJob {
   struct CornerMemo {
     int prev = -1;
     int next = -1;
-    int blocker = -1;  // kReflex, a vertex index, or -1 for nothing known
+    int blocker = -1;  // -2 reflex, a blocking vertex's index, or -1 for nothing known
   };
   struct WorkerScratch {
     std::array<std::vector<engine::Vector2>, 4> sides;

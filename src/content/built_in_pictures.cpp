@@ -1,0 +1,58 @@
+#include "content/built_in_pictures.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "content/category_picture_local_data.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+
+namespace Veltrane::TesselonEngine::Data {
+
+namespace {
+
+std::filesystem::path AssetFile(const std::filesystem::path& relative) {
+  namespace fs = std::filesystem;
+  if (const char* root = std::getenv("TESSELON_ASSETS"); root != nullptr && *root != '\0') {
+    return fs::path(root) / relative;
+  }
+  std::error_code error;
+  fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+  for (int up = 0; !error && !folder.empty() && up <= 4; ++up) {
+    fs::path candidate = folder / "assets" / relative;
+    if (fs::exists(candidate, error)) return candidate;
+    if (folder == folder.parent_path()) break;
+    folder = folder.parent_path();
+  }
+  return fs::current_path(error) / "assets" / relative;
+}
+
+}  // namespace
+
+std::string BuiltInPictureName(std::string_view code, bool big) {
+  std::string name = "PrePic/";
+  name.append(code);
+  if (big) name.append("_big");
+  return name;
+}
+
+std::filesystem::path BuiltInPicturePath(std::string_view code, bool big) {
+  return AssetFile(BuiltInPictureName(code, big) + ".jpg");
+}
+
+std::vector<std::uint8_t> LoadBuiltInPicture(std::string_view code, bool big) {
+  // Only the eight known codes, so a picture id from a reply can never name another file.
+  if (!CategoryPictureLocalData::HasPreSetPic(code)) {
+    engine::Log::Warning("Not a built-in picture: {0}", std::string(code));
+    return {};
+  }
+  const std::filesystem::path path = BuiltInPicturePath(code, big);
+  engine::ReadResult read = engine::ReadFile(path);
+  if (!read.Ok()) {
+    engine::Log::Error("Built-in picture missing: {0}", path.string());
+    return {};
+  }
+  return std::move(read.bytes);
+}
+
+}  // namespace Veltrane::TesselonEngine::Data

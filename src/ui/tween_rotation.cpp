@@ -1,0 +1,25 @@
+#include "ui/tween_rotation.h"
+
+namespace Veltrane::TesselonEngine::Tween {
+
+void RotationTween::PlayForward(bool resetValue) {
+  if (from.z < 0.0f && to.z > 0.0f) {
+    to.z -= 360.0f;
+  } else if (from.z > 0.0f && to.z < 0.0f) {
+    from.z -= 360.0f;
+  }
+  TweenBase::PlayForward(resetValue);
+}
+
+void RotationTween::AtProgress(float value, PlaybackDirection direction) {
+  auto [a, b] = Ends(from, to, direction);
+  float t = Factor(value, true);
+  Apply(a + (b - a) * t);
+}
+
+void RotationTween::Apply(engine::Vector3 euler) {
+  _value = euler;
+  if (engine::Transform* t = GetTransform()) t->SetLocalEulerAngles(euler);
+}
+
+}  // namespace Veltrane::TesselonEngine::Tween

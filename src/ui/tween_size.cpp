@@ -1,0 +1,27 @@
+#include "ui/tween_size.h"
+
+namespace Veltrane::TesselonEngine::Tween {
+
+void SizeTween::OnInitialized() {
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform())) {
+    rect_ = rect->HandleOf<engine::RectTransform>();
+  }
+  spriteRenderer_ = PartRef<SpriteRendererPart>::Find(GetGameObject());
+}
+
+void SizeTween::AtProgress(float value, PlaybackDirection direction) {
+  auto [a, b] = Ends(from, to, direction);
+  float t = Factor(value, true);
+  Apply(a + (b - a) * t);
+}
+
+void SizeTween::Apply(engine::Vector2 size) {
+  _value = size;
+  if (engine::RectTransform* rect = rect_.Get()) {
+    rect->SetSizeDelta(size);
+  } else if (SpriteRendererPart* sprite = spriteRenderer_.Get()) {
+    sprite->SetSize(size);
+  }
+}
+
+}  // namespace Veltrane::TesselonEngine::Tween

@@ -1,0 +1,38 @@
+#pragma once
+// VolumeTween: fades the volume of the audio source part on its own object (looked up at
+// initialisation). Without one it stops and logs "AudioSource is missing <object name>".
+
+#include "ui/tween_base.h"
+#include "ui/tween_parts.h"
+
+namespace Veltrane::TesselonEngine::Tween {
+
+class VolumeTween : public TweenBase {
+ public:
+  VolumeTween() = default;
+
+  // Editor values.
+  float from = 0.0f;
+  float to = 1.0f;
+
+  AudioSourcePart* audioSource() const { return audioSource_.Get(); }
+  float AppliedValue() const { return _value; }
+
+  using TweenBase::AtProgress;
+  std::unique_ptr<engine::Component> Clone() const override {
+    return std::make_unique<VolumeTween>(*this);
+  }
+
+ protected:
+  void OnReset() override { Apply(from); }
+  void OnInitialized() override;
+  void AtProgress(float value, PlaybackDirection direction) override;
+
+ private:
+  void Apply(float volume);
+
+  PartRef<AudioSourcePart> audioSource_;
+  float _value = 0.0f;
+};
+
+}  // namespace Veltrane::TesselonEngine::Tween

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "content/list_item_data.h"
+#include "engine/ui/list_item_data.h"
 #include "content/wire_records.h"
 #include "services/records/save_records.h"
 

@@ -20,6 +20,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/item_view_click_listener.h"
+#include "engine/ui/list_item_data.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_rect.h"
@@ -314,6 +315,38 @@ TEST_F(ListViewTest, ClickListenerReportsTapsNotDrags) {
   Send(PointerPhase::Up, {100, 380});
   EXPECT_EQ(taps, (std::vector<int>{1001}));
   EXPECT_EQ(Offset(), 40);  // that press scrolled the list instead
+}
+
+class Category : public ListItemData {
+ public:
+  explicit Category(int id) { itemId = id; }
+  int notified = 0;
+  void OnIndexChanged(int newIndex) override {
+    ListItemData::OnIndexChanged(newIndex);
+    ++notified;
+  }
+};
+
+TEST(ItemDataListTest, OrderedRecordsWithLookups) {
+  ItemDataList<Category> list;
+  list.Add(std::make_shared<Category>(31));
+  list.Add(std::make_shared<Category>(32));
+  list.Add(std::make_shared<Category>(31));  // a repeated id: the first match wins
+  list.Insert(0, std::make_shared<Category>(7));
+  ASSERT_EQ(list.Count(), 4);
+  EXPECT_EQ(list.GetByIndex(0)->itemId, 7);
+  EXPECT_EQ(list.GetByItemId(31), list.GetByIndex(1));
+  EXPECT_EQ(list.GetByItemId(99), nullptr);
+  EXPECT_EQ(list.GetByIndex(4), nullptr);
+  EXPECT_EQ(list.GetByIndex(-1), nullptr);
+  // Positions follow inserts and removals, through the records' own notification.
+  for (int i = 0; i < list.Count(); ++i)
+    EXPECT_EQ(list.GetByIndex(i)->index, i);
+  EXPECT_EQ(list.GetByIndex(1)->notified, 1);
+  list.RemoveAt(0);
+  EXPECT_EQ(list.GetByIndex(0)->index, 0);
+  EXPECT_EQ(list.IndexOfItemId(32), 1);
+  EXPECT_EQ(list.GetByIndex(0)->parentIndex, -1);
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ class DropdownTest : public ::testing::Test {
     canvas_->AddComponent<Canvas>();
     canvas_->AddComponent<GraphicRaycaster>();
     system_ = GameObject::Create("events")->AddComponent<EventSystem>();
-    // Something ordinary on top of the dropdown's area, drawn later in the hierarchy.
     GameObject* root = Rect("dropdown", canvas_, {0, 0}, {0, 0}, {0, 0}, {100, 1000}, {300, 60});
     root->AddComponent<Image>();
     GameObject* caption = Rect("caption", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -43,11 +42,11 @@ class DropdownTest : public ::testing::Test {
     GameObject* content = Rect("content", pattern, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 60});
     GameObject* item = Rect("item", content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 60});
     item->AddComponent<Image>();
-    auto* itemToggle = item->AddComponent<Toggle>();
+    item->AddComponent<Toggle>();
     GameObject* label = Rect("label", item, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* itemText = label->AddComponent<Text>();
     itemText->SetRaycastTarget(false);
-    (void)itemToggle;
+    // An ordinary box where the list opens, later in the hierarchy: the list must still be on top.
     GameObject* below = Rect("below", canvas_, {0, 0}, {0, 0}, {0, 0}, {100, 700}, {300, 300});
     below->AddComponent<Image>();
 
@@ -176,6 +175,12 @@ TEST_F(DropdownTest, ClosingWithoutAPick) {
   ASSERT_TRUE(dropdown_->IsExpanded());
   dropdown_->GetGameObject()->SetActive(false);
   EXPECT_FALSE(dropdown_->IsExpanded());
+
+  // Unloading the scene with the list open.
+  dropdown_->GetGameObject()->SetActive(true);
+  dropdown_->Show();
+  ASSERT_TRUE(dropdown_->IsExpanded());
+  SceneManager::Reset();
 }
 
 }  // namespace

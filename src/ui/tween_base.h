@@ -63,8 +63,7 @@ class TweenBase : public engine::Component {
   virtual void ResetPlaybackTime();
   // Applies a position with the current direction: no events, repetition or initialisation.
   virtual void AtProgress(float value);
-  // Applies a position with events and repetition; `value()` and
-  // `playbackDirection` stay.
+  // Applies a position with events and repetition; `value()` and `playbackDirection` stay.
   virtual void Progress(float value, PlaybackDirection direction);
 
   // Runs once; later calls do nothing.

@@ -19,8 +19,7 @@ class PositionTween : public TweenBase {
   engine::Vector3 to;
   bool local = true;
 
-  // `from` = the anchored position (z 0) when a RectTransform was found, else
-  // the local position.
+  // `from` = the anchored position (z 0) when a RectTransform was found, else the local position.
   void FromCurrentPosition();
 
   engine::Vector3 AppliedValue() const { return _value; }

@@ -1,7 +1,6 @@
 #pragma once
-// ValueTween: animates no property, only reports the value to its listeners:
-// `onValue` (editor bound) first, then `_onValue` (code side). StopTween(true)
-// reports 0, not `from`.
+// ValueTween: animates no property, only reports the value to its listeners: `onValue` (editor
+// bound) first, then `_onValue` (code side). StopTween(true) reports 0, not `from`.
 
 #include "ui/tween_base.h"
 #include "ui/tween_event.h"

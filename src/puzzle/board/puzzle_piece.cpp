@@ -55,14 +55,6 @@ Puzzle* PuzzlePiece::Board() const {
   return static_cast<Puzzle*>(puzzle.Get());
 }
 
-void PuzzlePiece::SetSize(float size) {
-  if (engine::RectTransform* rt = RectTransform()) rt->SetSizeDelta({size, size});
-}
-
-engine::RectTransform* PuzzlePiece::RectTransform() const {
-  return dynamic_cast<engine::RectTransform*>(GetTransform());
-}
-
 engine::Vector3 PuzzlePiece::WorldPosition() const {
   return GetTransform()->Position();
 }

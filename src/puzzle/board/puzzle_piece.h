@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "puzzle/board/board_piece_interaction.h"
 #include "puzzle/board/puzzle_events.h"
+#include "puzzle/board/puzzle_piece_renderer.h"
 #include "puzzle/geometry/polygon.h"
 
 namespace Veltrane::TesselonEngine::Gameplay {
@@ -26,7 +27,7 @@ namespace Veltrane::TesselonEngine::Gameplay {
 class Puzzle;
 class PuzzlePieceCluster;
 
-class PuzzlePiece : public engine::Component {
+class PuzzlePiece : public PuzzlePieceRenderer {
  public:
   using PieceEvent = PuzzleEvent<PuzzlePiece*, PuzzlePieceEventOrigin>;
 
@@ -66,9 +67,11 @@ class PuzzlePiece : public engine::Component {
   void SetPuzzleObject(Puzzle* board);
   Puzzle* Board() const;
   void SetRestrictionWorldRect(engine::Rect /*rect*/) {}  // accepted and ignored
-  // The piece's own rectangle becomes size x size.
-  void SetSize(float size);
-  engine::RectTransform* RectTransform() const;
+  // Its own editor-set image when there is one.
+  engine::RawImage* RenderTarget() const override {
+    engine::RawImage* own = target.Get();
+    return own != nullptr ? own : PuzzlePieceRenderer::RenderTarget();
+  }
   engine::Vector3 WorldPosition() const;
 
   // The pieces of its cluster in cluster order, or the piece alone.

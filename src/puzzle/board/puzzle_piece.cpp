@@ -33,6 +33,22 @@ engine::Vector3 ParentLocalScale(const engine::Transform& t) {
 
 }  // namespace
 
+PuzzlePiece::PuzzlePiece(const PuzzlePiece& other)
+    : PuzzlePieceRenderer(other),
+      target(other.target),
+      rotationParent(other.rotationParent),
+      touchArea(other.touchArea),
+      highlightEffectStrength(other.highlightEffectStrength),
+      highlightEffectSize(other.highlightEffectSize),
+      conncetAnimTime(other.conncetAnimTime) {}
+
+void PuzzlePiece::RemapReferences(const engine::HandleRemap& remap) {
+  PuzzlePieceRenderer::RemapReferences(remap);
+  target = remap.Remap(target);
+  rotationParent = remap.Remap(rotationParent);
+  touchArea = remap.Remap(touchArea);
+}
+
 void PuzzlePiece::SetPolygonData(const Model::Polygon& polygon) {
   Polygon = polygon;
   if (GetGameObject() != nullptr) {

@@ -9,10 +9,12 @@
 // other way round. Completion handlers hold handles: a piece destroyed mid-slide raises nothing.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/template.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/raw_image.h"
@@ -58,6 +60,12 @@ class PuzzlePiece : public PuzzlePieceRenderer {
   PuzzleEvent<PuzzlePiece*> OnPuzzlePieceReset;
 
   PuzzlePiece() = default;
+  // A copy of the editor-set values only: no board, cell, state, cluster or subscribers.
+  PuzzlePiece(const PuzzlePiece& other);
+  std::unique_ptr<engine::Component> Clone() const override {
+    return std::make_unique<PuzzlePiece>(*this);
+  }
+  void RemapReferences(const engine::HandleRemap& remap) override;
 
   // Stores the polygon and names the object "PuzzlePiece: {col}:{row}".
   void SetPolygonData(const Model::Polygon& polygon);

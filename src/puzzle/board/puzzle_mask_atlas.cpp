@@ -1,0 +1,264 @@
+#include "puzzle/board/puzzle_mask_atlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/render/command_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
+#include "puzzle/board/puzzle_piece_renderer.h"
+#include "puzzle/board/puzzle_shaders.h"
+
+namespace Veltrane::TesselonEngine::Gameplay {
+
+using engine::Rect;
+using engine::Vector2;
+using engine::Vector2Int;
+using engine::Vector3;
+
+namespace {
+
+const Vector2 kNoPoint{-1.0f, -1.0f};
+
+bool Finite(Vector2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+bool UsableRect(Rect r) {
+  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
+         std::isfinite(r.height) && r.width > 0.0f && r.height > 0.0f;
+}
+
+int VertexRunLength(const Jobs::PuzzleMeshDataJob& job, int index) {
+  int n = 0;
+  for (Vector2 v : job.PointsBlock(index)) {
+    if (v == kNoPoint) break;
+    ++n;
+  }
+  return n;
+}
+
+bool UsableOutline(const Jobs::PuzzleMeshDataJob& job, int index) {
+  int n = 0;
+  for (Vector2 v : job.PointsBlock(index)) {
+    if (v == kNoPoint) break;
+    if (!Finite(v)) return false;
+    ++n;
+  }
+  std::span<const int> triangles = job.TrianglesBlock(index);
+  return n >= 3 && !triangles.empty() && triangles[0] >= 0;
+}
+
+int CeilCells(float extent, float span) {
+  return static_cast<int>(std::ceil(extent / span));
+}
+
+}  // namespace
+
+PuzzleMaskAtlas::PuzzleMaskAtlas()
+    : puzzlePieceShader(kPuzzlePieceShader), puzzleMeshMaterial(kPuzzleMaskMeshShader) {
+  RegisterPuzzleShaders();
+  puzzleMeshMaterial.SetColor("_Color", engine::Color::White());
+}
+
+PuzzleMaskAtlas::~PuzzleMaskAtlas() {
+  Clear();
+}
+
+Rect PuzzleMaskAtlas::GetTextureRect(int columns, int rows, int pictureWidth, int pictureHeight) {
+  if (columns < 1 || rows < 1 || pictureWidth < 1 || pictureHeight < 1) {
+    engine::Log::Warning("Puzzle picture of {0} x {1} cannot be cropped to a {2} x {3} grid",
+                         pictureWidth, pictureHeight, columns, rows);
+    return {0.0f, 0.0f, 1.0f, 1.0f};
+  }
+  const float g = static_cast<float>(columns) / static_cast<float>(rows);
+  const float t = static_cast<float>(pictureWidth) / static_cast<float>(pictureHeight);
+  if (t > g) return {(1.0f - g / t) * 0.5f, 0.0f, g / t, 1.0f};
+  return {0.0f, (1.0f - t / g) * 0.5f, 1.0f, t / g};
+}
+
+Rect PuzzleMaskAtlas::GetTextureRect(int columns, int rows, const engine::Texture* picture) {
+  return GetTextureRect(columns, rows, picture != nullptr ? picture->Width() : 0,
+                        picture != nullptr ? picture->Height() : 0);
+}
+
+Vector2 PuzzleMaskAtlas::BlurStep(Rect tileBounds, float span, float blurMaskSize) {
+  return {blurMaskSize / static_cast<float>(std::max(1, CeilCells(tileBounds.width, span))),
+          blurMaskSize / static_cast<float>(std::max(1, CeilCells(tileBounds.height, span)))};
+}
+
+float PuzzleMaskAtlas::EffectSize(Rect tileBounds, float span, float highlightEffectSize) {
+  return tileBounds.width > 0.0f ? highlightEffectSize / 100.0f * span / tileBounds.width : 0.0f;
+}
+
+PieceMaskPlacement PuzzleMaskAtlas::PlacementOf(const Jobs::PuzzleMeshDataJob& job, int index,
+                                                Vector2Int gridSize, float pad) {
+  PieceMaskPlacement p;
+  if (index >= 0 && index < job.PieceCount()) {
+    p.textureRect = job.GetTextureRect(index);
+    p.maskRect = job.GetMaskRect(index);
+    p.anchorMin = job.GetPolygonAnchorMin(index);
+    p.anchorMax = job.GetPolygonAnchorMax(index);
+    const bool usable = UsableRect(p.textureRect) && UsableRect(p.maskRect) &&
+                        Finite(p.anchorMin) && Finite(p.anchorMax) &&
+                        p.anchorMax.x > p.anchorMin.x && p.anchorMax.y > p.anchorMin.y &&
+                        UsableOutline(job, index);
+    if (usable) return p;
+  }
+  p.degenerate = true;
+  const int columns = std::max(1, gridSize.x);
+  const int rows = std::max(1, gridSize.y);
+  const int safeIndex = std::max(0, index);
+  const auto c = static_cast<float>(safeIndex % columns);
+  const auto r = static_cast<float>(safeIndex / columns);
+  const float span = 1.0f + 2.0f * pad;
+  const float meshX = static_cast<float>(columns) * span;
+  const float meshY = static_cast<float>(rows) * span;
+  p.textureRect = {c / static_cast<float>(columns), r / static_cast<float>(rows),
+                   1.0f / static_cast<float>(columns), 1.0f / static_cast<float>(rows)};
+  p.maskRect = {(c * span + pad) / meshX, (r * span + pad) / meshY, 1.0f / meshX, 1.0f / meshY};
+  p.anchorMin = {0.0f, 0.0f};
+  p.anchorMax = {1.0f, 1.0f};
+  return p;
+}
+
+std::unique_ptr<engine::Mesh> PuzzleMaskAtlas::BuildMaskMesh(const Jobs::PuzzleMeshDataJob& job,
+                                                             Vector2Int gridSize, float pad) const {
+  std::unique_ptr<engine::Mesh> mesh = job.GetMesh();
+  std::vector<Vector3> vertices;
+  std::vector<uint32_t> indices;
+  bool patched = false;
+  const float span = 1.0f + 2.0f * pad;
+  size_t base = 0;
+  for (int p = 0; p < job.PieceCount(); ++p) {
+    const size_t run = static_cast<size_t>(VertexRunLength(job, p));
+    if (!PlacementOf(job, p, gridSize, pad).degenerate) {
+      base += run;
+      continue;
+    }
+    if (!patched) {
+      vertices = mesh->Vertices();
+      indices = mesh->Indices();
+      patched = true;
+    }
+    const int column = p % gridSize.x;
+    const int row = p / gridSize.x;
+    engine::Log::Warning("Piece {0} at ({1}, {2}) has a degenerate outline; its mask is its square",
+                         p, column, row);
+    // Its own triangles collapse onto the cell centre, and its square takes their place.
+    const float x0 = static_cast<float>(column) * span + pad;
+    const float y0 = static_cast<float>(row) * span + pad;
+    for (size_t i = base; i < base + run && i < vertices.size(); ++i)
+      vertices[i] = {x0 + 0.5f, y0 + 0.5f, 0.0f};
+    base += run;
+    const auto first = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {{x0, y0, 0.0f},
+                                     {x0, y0 + 1.0f, 0.0f},
+                                     {x0 + 1.0f, y0 + 1.0f, 0.0f},
+                                     {x0 + 1.0f, y0, 0.0f}});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+  }
+  if (patched) {
+    mesh->SetIndices({});
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetIndices(std::move(indices));
+  }
+  return mesh;
+}
+
+void PuzzleMaskAtlas::GenerateMaskFromMesh(const Jobs::PuzzleMeshDataJob& job, Vector2Int gridSize,
+                                           const MaskAtlasSettings& settings) {
+  Clear();
+  gridSize_ = gridSize;
+  resolution_ = settings.resolution;
+  padding_ = settings.puzzlePiecePadding;
+  const int res = settings.resolution;
+  maskMaterialHelper = MaskMaterialHelper::Create(gridSize, res, settings.maxTextureSize);
+  if (maskMaterialHelper.TileCount() == 0) {
+    engine::Log::Error("Mask atlas: no tiles for a {0} x {1} grid at {2} pixels per cell",
+                       gridSize.x, gridSize.y, res);
+    return;
+  }
+
+  engine::RenderTexture* active = engine::RenderTexture::Active();
+  const engine::Handle<engine::RenderTexture> previous =
+      active != nullptr ? active->GetRenderHandle() : engine::Handle<engine::RenderTexture>();
+
+  const float span = 1.0f + 2.0f * padding_;
+  const Vector2 meshSize{static_cast<float>(gridSize.x) * span,
+                         static_cast<float>(gridSize.y) * span};
+  std::unique_ptr<engine::Mesh> mesh = BuildMaskMesh(job, gridSize, padding_);
+  engine::Material blur(kPuzzleBlurShader);
+  const engine::Matrix4x4 view =
+      engine::Matrix4x4::TRS({0.0f, 0.0f, -1.0f}, engine::Quaternion::Identity(), {1, 1, 1});
+  const engine::Vector4 strength = settings.highlightEffectStrength;
+
+  for (int ty = 0; ty < maskMaterialHelper.maxTextures.y; ++ty) {
+    for (int tx = 0; tx < maskMaterialHelper.maxTextures.x; ++tx) {
+      const Vector2Int tile{tx, ty};
+      const Rect bounds = maskMaterialHelper.TileMaskBounds(tile, meshSize, span);
+      const Vector2Int size = maskMaterialHelper.TilePixelSize(tile, res);
+      engine::Handle<engine::RenderTexture> mask = engine::RenderTexture::Create(
+          engine::RenderTextureDesc{size.x, size.y, engine::TextureFormat::R8, false},
+          engine::Format("PuzzleMask_{0}_{1}", tx, ty));
+
+      engine::CommandList commands;
+      commands.SetRenderTarget(mask);
+      commands.SetViewMatrix(view);
+      commands.SetOrtho(bounds.xMin(), bounds.xMax(), bounds.yMin(), bounds.yMax(), 0.1f, 2.0f);
+      commands.ClearColor(engine::Color::Black());
+      commands.DrawMesh(*mesh, engine::Matrix4x4::Identity(), puzzleMeshMaterial);
+      commands.Execute();
+
+      if (settings.blurMaskSize > 0.0f && mask) {
+        const Vector2 step = BlurStep(bounds, span, settings.blurMaskSize);
+        blur.SetFloat("_BlurX", step.x);
+        blur.SetFloat("_BlurY", step.y);
+        engine::Handle<engine::RenderTexture> scratch =
+            engine::RenderTexture::GetTemporary(mask->Desc());
+        engine::Blit(mask, scratch, &blur);
+        engine::Blit(scratch, mask);
+        engine::RenderTexture::ReleaseTemporary(scratch);
+      }
+      masks.push_back(mask);
+
+      auto material = std::make_shared<engine::Material>(puzzlePieceShader);
+      material->SetTexture("_MaskTex", mask);
+      material->SetFloat("_EffectSize", EffectSize(bounds, span, settings.highlightEffectSize));
+      material->SetVector("_EffectStrength", {strength.x / 100.0f, strength.y / 100.0f,
+                                              strength.z / 100.0f, strength.w / 100.0f});
+      puzzlePieceMaterials.push_back(std::move(material));
+    }
+  }
+  engine::RenderTexture::SetActive(previous.Get());
+}
+
+void PuzzleMaskAtlas::ConfigurePiece(PuzzlePieceRenderer& renderer, int index,
+                                     const Jobs::PuzzleMeshDataJob& job,
+                                     engine::Handle<engine::Texture> picture, Rect crop) const {
+  const PieceMaskPlacement placement = PlacementOf(job, index, gridSize_, padding_);
+  const int columns = std::max(1, gridSize_.x);
+  const Vector2Int tile = maskMaterialHelper.TileOf(index % columns, index / columns);
+  const int tileIndex = maskMaterialHelper.TileIndex(tile);
+  if (tileIndex >= 0 && tileIndex < static_cast<int>(puzzlePieceMaterials.size()))
+    renderer.SetMaterial(puzzlePieceMaterials[static_cast<size_t>(tileIndex)]);
+
+  const Rect tr = placement.textureRect;
+  const Rect inCrop{crop.x + tr.x * crop.width, crop.y + tr.y * crop.height, tr.width * crop.width,
+                    tr.height * crop.height};
+  renderer.ConfigureTexture(
+      picture, inCrop, maskMaterialHelper.ToTileCoordinates(placement.maskRect, tile, resolution_));
+  renderer.UpdatePivotPoint(placement.anchorMin, placement.anchorMax);
+}
+
+void PuzzleMaskAtlas::Clear() {
+  for (const auto& mask : masks)
+    engine::Texture::Destroy(mask);
+  masks.clear();
+  puzzlePieceMaterials.clear();
+}
+
+}  // namespace Veltrane::TesselonEngine::Gameplay

@@ -1,0 +1,108 @@
+#include "puzzle/board/puzzle_shaders.h"
+
+#include <string>
+
+#include "engine/render/shader.h"
+#include "puzzle/board/puzzle_piece_mesh_effect.h"
+
+namespace Veltrane::TesselonEngine::Gameplay {
+
+namespace {
+
+constexpr const char* kPieceVertexHead = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_color;
+layout(location = 2) in vec4 a_uv0;
+layout(location = 3) in vec4 a_uv1;
+layout(location = 4) in vec4 a_uv2;
+uniform mat4 u_MVP;
+out vec4 v_color;
+out vec2 v_uv0;
+out vec2 v_uv1;
+out vec4 v_tint;
+void main() {
+  v_color = a_color;
+  v_uv0 = a_uv0.xy;
+  v_uv1 = a_uv1.xy;
+)";
+
+constexpr const char* kPieceVertexTail = R"(
+  gl_Position = u_MVP * vec4(a_position, 1.0);
+}
+)";
+
+constexpr const char* kPieceFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D _MainTex;
+uniform sampler2D _MaskTex;
+uniform float _EffectSize;
+uniform vec4 _EffectStrength;
+in vec4 v_color;
+in vec2 v_uv0;
+in vec2 v_uv1;
+in vec4 v_tint;
+out vec4 fragColor;
+void main() {
+  vec4 picture = texture(_MainTex, v_uv0);
+  float mask = texture(_MaskTex, v_uv1).r;
+  // The same width in pixels both ways, whatever the tile's aspect.
+  vec2 tile = vec2(textureSize(_MaskTex, 0));
+  vec2 offset = vec2(_EffectSize, _EffectSize * tile.x / tile.y);
+  // Light from the top left: just inside the edges facing it the sample towards the light is
+  // outside the piece, so they brighten; the edges facing away darken.
+  float bevel = texture(_MaskTex, v_uv1 + vec2(offset.x, -offset.y)).r -
+                texture(_MaskTex, v_uv1 + vec2(-offset.x, offset.y)).r;
+  vec3 rgb = clamp(picture.rgb + bevel * _EffectStrength.rgb, 0.0, 1.0);
+  fragColor = vec4(rgb, picture.a * mask) * v_color * v_tint;
+}
+)";
+
+constexpr const char* kBlurVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec4 a_uv0;
+uniform mat4 u_MVP;
+out vec2 v_uv0;
+void main() {
+  v_uv0 = a_uv0.xy;
+  gl_Position = u_MVP * vec4(a_position, 1.0);
+}
+)";
+
+constexpr const char* kBlurFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D _MainTex;
+uniform float _BlurX;
+uniform float _BlurY;
+in vec2 v_uv0;
+out vec4 fragColor;
+void main() {
+  float sum = 0.0;
+  for (int j = -1; j <= 1; ++j) {
+    for (int i = -1; i <= 1; ++i) {
+      float weight = (2.0 - abs(float(i))) * (2.0 - abs(float(j)));
+      sum += weight * texture(_MainTex, v_uv0 + vec2(float(i) * _BlurX, float(j) * _BlurY)).r;
+    }
+  }
+  float value = sum / 16.0;
+  fragColor = vec4(value, value, value, 1.0);
+}
+)";
+
+}  // namespace
+
+void RegisterPuzzleShaders() {
+  static const bool registered = [] {
+    // See kFullColorMultiplierChannel: a two-component multiplier is (grey, alpha).
+    const std::string tint =
+        kFullColorMultiplierChannel ? "  v_tint = a_uv2;" : "  v_tint = a_uv2.xxxy;";
+    engine::Shader::Register(kPuzzlePieceShader,
+                             std::string(kPieceVertexHead) + tint + kPieceVertexTail,
+                             kPieceFragment, engine::BlendMode::Alpha);
+    engine::Shader::Register(kPuzzleBlurShader, kBlurVertex, kBlurFragment,
+                             engine::BlendMode::Opaque);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace Veltrane::TesselonEngine::Gameplay

@@ -1,0 +1,21 @@
+#pragma once
+// The puzzle's shaders, registered once under the names the board looks up.
+//
+// "Tesselon/Default" draws a piece: the picture through the raw image's uv rect (UV0), shown only
+// where the mask tile "_MaskTex" is set at the piece's mask coordinates (UV1), lit along the
+// outline by a bevel "_EffectSize" wide (in mask tile UV across) and "_EffectStrength" strong,
+// then times the vertex colour and the colour multiplier (UV2). Alpha blended.
+// "Tesselon/Blur" softens a single-channel texture with a 3 x 3 tent whose taps lie "_BlurX" and
+// "_BlurY" apart in UV units. Opaque.
+
+namespace Veltrane::TesselonEngine::Gameplay {
+
+inline constexpr const char* kPuzzlePieceShader = "Tesselon/Default";
+inline constexpr const char* kPuzzleBlurShader = "Tesselon/Blur";
+// The mask mesh is drawn solid white with the engine's plain colour shader.
+inline constexpr const char* kPuzzleMaskMeshShader = "Hidden/Color";
+
+// Registers both shaders the first time; later calls do nothing.
+void RegisterPuzzleShaders();
+
+}  // namespace Veltrane::TesselonEngine::Gameplay

@@ -131,4 +131,26 @@ std::string DumpCompact(const OrderedJson& json);
 std::optional<OrderedJson> ParseOrderedJson(std::string_view text, std::string* error = nullptr);
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 
+// How a value reads in a message: "null", "a boolean", "a string", "an array", "an object",
+// "a fractional number" or "a number".
+template <class J>
+const char* JsonKindName(const J& v) {
+  switch (v.type()) {
+    case J::value_t::null:
+      return "null";
+    case J::value_t::boolean:
+      return "a boolean";
+    case J::value_t::string:
+      return "a string";
+    case J::value_t::array:
+      return "an array";
+    case J::value_t::object:
+      return "an object";
+    case J::value_t::number_float:
+      return "a fractional number";
+    default:
+      return "a number";
+  }
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/format.h"
+#include "engine/io/json_helpers.h"
 #include "services/records/compact_json_writer.h"
 
 namespace Tesselon::Scripts::Net {
@@ -58,22 +59,7 @@ class MemberPath {
 };
 
 const char* KindOf(const Json& v) {
-  switch (v.type()) {
-    case Json::value_t::null:
-      return "null";
-    case Json::value_t::boolean:
-      return "a boolean";
-    case Json::value_t::string:
-      return "a string";
-    case Json::value_t::array:
-      return "an array";
-    case Json::value_t::object:
-      return "an object";
-    case Json::value_t::number_float:
-      return "a fractional number";
-    default:
-      return "a number";
-  }
+  return engine::JsonKindName(v);
 }
 
 [[noreturn]] void WrongKind(const MemberPath& path, const char* expected, const Json& v) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/io/json_helpers.h"
 #include "services/records/compact_json_writer.h"
 
 namespace Veltrane::TesselonEngine::Data {
@@ -102,22 +103,7 @@ std::string Encode(const T& record) {
 // ---- reading ----
 
 const char* KindOf(const Json& v) {
-  switch (v.type()) {
-    case Json::value_t::null:
-      return "null";
-    case Json::value_t::boolean:
-      return "a boolean";
-    case Json::value_t::string:
-      return "a string";
-    case Json::value_t::array:
-      return "an array";
-    case Json::value_t::object:
-      return "an object";
-    case Json::value_t::number_float:
-      return "a fractional number";
-    default:
-      return "a number";
-  }
+  return engine::JsonKindName(v);
 }
 
 // Reads the fields of one JSON object; a value of the wrong type keeps the field's default and

@@ -205,23 +205,24 @@ void PuzzleMaskAtlas::GenerateMaskFromMesh(const Jobs::PuzzleMeshDataJob& job, V
           engine::RenderTextureDesc{size.x, size.y, engine::TextureFormat::R8, false},
           engine::Format("PuzzleMask_{0}_{1}", tx, ty));
 
+      // With a blur the mesh goes into a borrowed texture and the blur pass writes the tile:
+      // the same tile as blurring it in place and copying back, one full-tile pass cheaper.
+      const bool blurred = settings.blurMaskSize > 0.0f && mask;
+      engine::Handle<engine::RenderTexture> sharp =
+          blurred ? engine::RenderTexture::GetTemporary(mask->Desc()) : mask;
       engine::CommandList commands;
-      commands.SetRenderTarget(mask);
+      commands.SetRenderTarget(sharp);
       commands.SetViewMatrix(view);
       commands.SetOrtho(bounds.xMin(), bounds.xMax(), bounds.yMin(), bounds.yMax(), 0.1f, 2.0f);
       commands.ClearColor(engine::Color::Black());
       commands.DrawMesh(*mesh, engine::Matrix4x4::Identity(), puzzleMeshMaterial);
       commands.Execute();
-
-      if (settings.blurMaskSize > 0.0f && mask) {
+      if (blurred) {
         const Vector2 step = BlurStep(bounds, span, settings.blurMaskSize);
         blur.SetFloat("_BlurX", step.x);
         blur.SetFloat("_BlurY", step.y);
-        engine::Handle<engine::RenderTexture> scratch =
-            engine::RenderTexture::GetTemporary(mask->Desc());
-        engine::Blit(mask, scratch, &blur);
-        engine::Blit(scratch, mask);
-        engine::RenderTexture::ReleaseTemporary(scratch);
+        engine::Blit(sharp, mask, &blur);
+        engine::RenderTexture::ReleaseTemporary(sharp);
       }
       masks.push_back(mask);
 

@@ -44,7 +44,9 @@ in vec4 v_tint;
 out vec4 fragColor;
 void main() {
   vec4 picture = texture(_MainTex, v_uv0);
-  float mask = texture(_MaskTex, v_uv1).r;
+  // Opaque from half the mask's soft edge on: where two pieces meet, their edges overlap and
+  // each is fully drawn at the shared outline, so no darker line shows between them.
+  float mask = clamp(2.0 * texture(_MaskTex, v_uv1).r, 0.0, 1.0);
   // The same width in pixels both ways, whatever the tile's aspect.
   vec2 tile = vec2(textureSize(_MaskTex, 0));
   vec2 offset = vec2(_EffectSize, _EffectSize * tile.x / tile.y);
@@ -76,14 +78,12 @@ uniform float _BlurY;
 in vec2 v_uv0;
 out vec4 fragColor;
 void main() {
-  float sum = 0.0;
-  for (int j = -1; j <= 1; ++j) {
-    for (int i = -1; i <= 1; ++i) {
-      float weight = (2.0 - abs(float(i))) * (2.0 - abs(float(j)));
-      sum += weight * texture(_MainTex, v_uv0 + vec2(float(i) * _BlurX, float(j) * _BlurY)).r;
-    }
-  }
-  float value = sum / 16.0;
+  // Four bilinear taps half a step out on each axis: a 3 x 3 tent for a step of one texel.
+  vec2 h = 0.5 * vec2(_BlurX, _BlurY);
+  float value = 0.25 * (texture(_MainTex, v_uv0 + vec2(-h.x, -h.y)).r +
+                        texture(_MainTex, v_uv0 + vec2(h.x, -h.y)).r +
+                        texture(_MainTex, v_uv0 + vec2(-h.x, h.y)).r +
+                        texture(_MainTex, v_uv0 + vec2(h.x, h.y)).r);
   fragColor = vec4(value, value, value, 1.0);
 }
 )";

@@ -5,8 +5,8 @@
 // where the mask tile "_MaskTex" is set at the piece's mask coordinates (UV1), lit along the
 // outline by a bevel "_EffectSize" wide (in mask tile UV across) and "_EffectStrength" strong,
 // then times the vertex colour and the colour multiplier (UV2). Alpha blended.
-// "Tesselon/Blur" softens a single-channel texture with a 3 x 3 tent whose taps lie "_BlurX" and
-// "_BlurY" apart in UV units. Opaque.
+// "Tesselon/Blur" softens a single-channel texture by about "_BlurX" and "_BlurY" (UV units) each
+// way: four bilinear taps, which for a step of one texel is a 3 x 3 tent. Opaque.
 
 namespace Veltrane::TesselonEngine::Gameplay {
 

@@ -87,12 +87,14 @@ TEST_F(MaskAtlasNullTest, OneMeshDrawAndOneBlurPerTileThenTheActiveTargetIsBack)
     EXPECT_EQ(mask->Name(), names[i]);
     EXPECT_EQ((Vector2Int{mask->Width(), mask->Height()}), sizes[i]);
     EXPECT_EQ(mask->Format(), engine::TextureFormat::R8);
-    // The whole mask mesh (900 squares), then the blur pass reading the tile.
-    EXPECT_EQ(draws[2 * i].target, names[i]);
+    // The whole mask mesh (900 squares) into a borrowed texture, then the blur pass from it into
+    // the tile.
+    EXPECT_NE(draws[2 * i].target, names[i]);
     EXPECT_EQ(draws[2 * i].shader, kPuzzleMaskMeshShader);
     EXPECT_EQ(draws[2 * i].vertexCount, 900 * 4);
+    EXPECT_EQ(draws[2 * i + 1].target, names[i]);
     EXPECT_EQ(draws[2 * i + 1].shader, kPuzzleBlurShader);
-    EXPECT_EQ(draws[2 * i + 1].textures, std::vector<std::string>{names[i]});
+    EXPECT_EQ(draws[2 * i + 1].textures, std::vector<std::string>{draws[2 * i].target});
 
     const engine::Material& material = *atlas.puzzlePieceMaterials[i];
     EXPECT_EQ(material.ShaderName(), kPuzzlePieceShader);
@@ -137,6 +139,7 @@ TEST_F(MaskAtlasNullTest, NoBlurPassWhenTheBlurSizeIsZero) {
   PuzzleMaskAtlas atlas;
   atlas.GenerateMaskFromMesh(job_, {6, 6}, settings_);
   ASSERT_EQ(Device().Draws().size(), 1u);
+  EXPECT_EQ(Device().Draws()[0].target, "PuzzleMask_0_0");
   EXPECT_EQ(Device().Draws()[0].shader, kPuzzleMaskMeshShader);
   EXPECT_EQ(engine::RenderTexture::EnumerateLive().size(), 1u);
   EXPECT_EQ(engine::RenderTexture::Active(), nullptr);

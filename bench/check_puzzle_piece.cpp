@@ -35,7 +35,7 @@ struct Board {
     puzzle = go->AddComponent<Gameplay::Puzzle>();
     puzzle->debugInitTime = false;
     puzzle->Initialize(Tools::PuzzleFactory::FromEdgePresets(kSide, kSide, {}, 0, "pic", "set"),
-                       nullptr, nullptr, kCell);
+                       {}, nullptr, kCell);
     runner->RunFrames(1);
     // Every piece loose, two cells apart from its grid neighbours: too far to join.
     for (Gameplay::PuzzlePiece* p : puzzle->PuzzlePieces) {

@@ -14,8 +14,8 @@ struct UiVertex {
   Vector3 position;
   Color32 color;
   Vector2 uv0;
-  Vector2 uv1;
-  Vector2 uv2;
+  Vector4 uv1;  // four channels, so a modifier can carry a colour (x, y, z, w)
+  Vector4 uv2;
 };
 
 class UiMeshBuilder {
@@ -33,8 +33,8 @@ class UiMeshBuilder {
     vertices_.push_back(v);
     return static_cast<uint32_t>(vertices_.size() - 1);
   }
-  uint32_t AddVert(Vector3 position, Color32 color, Vector2 uv0, Vector2 uv1 = {},
-                   Vector2 uv2 = {}) {
+  uint32_t AddVert(Vector3 position, Color32 color, Vector2 uv0, Vector4 uv1 = {},
+                   Vector4 uv2 = {}) {
     return AddVert(UiVertex{position, color, uv0, uv1, uv2});
   }
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {

@@ -73,7 +73,7 @@ TEST(CategoriesRepositoryTest, RandomPickReachesEveryPuzzleAndNothingFromAnEmpty
 
 TEST(CategoriesRepositoryTest, FindSettingsAndTheAuthoringHelpers) {
   auto first = Preset("p36");
-  auto info = PuzzleInfoObject::Create(nullptr, {nullptr, first, Preset("p64"), Preset("p36")});
+  auto info = PuzzleInfoObject::Create({}, {nullptr, first, Preset("p64"), Preset("p36")});
   ASSERT_EQ(info->Options.size(), 3u);  // the null option is dropped
   EXPECT_EQ(info->FindSettings("p36"), first.get());
   EXPECT_EQ(info->FindSettings("p64")->puzzleSettings.id, "p64");

@@ -1,12 +1,12 @@
 #pragma once
-// The picture texture as the puzzle model passes it along. The cutter never looks inside, so an
-// opaque shared reference stands in until the renderer's texture handle exists; swapping this
-// alias for that handle is the only change needed.
+// The picture texture as the puzzle model passes it along. The cutter never looks inside it; the
+// board reads it through the handle, which resolves to null once the picture is destroyed.
 
-#include <memory>
+#include "engine/core/handle.h"
+#include "engine/render/texture.h"
 
 namespace Veltrane::TesselonEngine::Model {
 
-using PuzzleTexture = std::shared_ptr<void>;
+using PuzzleTexture = engine::Handle<engine::Texture>;
 
 }  // namespace Veltrane::TesselonEngine::Model

@@ -78,7 +78,7 @@ class BoardFixture : public ::testing::Test {
 
   // Starts a game and runs the frame that finishes the build.
   void Start(int rows, int columns, std::shared_ptr<const Data::SavedGameData> save = nullptr) {
-    board->Initialize(Cut(rows, columns), nullptr, std::move(save), kCell);
+    board->Initialize(Cut(rows, columns), {}, std::move(save), kCell);
     runner->RunFrames(1);
     ASSERT_TRUE(board->isActive);
   }

@@ -46,7 +46,7 @@ class PuzzleLifecycleTest : public BoardFixture {
 
 TEST_F(PuzzleLifecycleTest, ThreeGamesInARowPoolTheirPieces) {
   Record();
-  board->Initialize(Cut(6, 6), nullptr, nullptr, kCell);
+  board->Initialize(Cut(6, 6), {}, nullptr, kCell);
   EXPECT_EQ(Compact(), (std::vector<std::string>{"size"}));
   EXPECT_TRUE(board->IsBuilding());
   runner->RunFrames(1);
@@ -60,7 +60,7 @@ TEST_F(PuzzleLifecycleTest, ThreeGamesInARowPoolTheirPieces) {
   runner->RunSeconds(0.2);
 
   log.clear();
-  board->Initialize(Cut(8, 8), nullptr, nullptr, kCell);
+  board->Initialize(Cut(8, 8), {}, nullptr, kCell);
   runner->RunFrames(1);
   // 36 x (rotated, reset) from the clear, then the new game.
   std::vector<std::string> expected;
@@ -77,7 +77,7 @@ TEST_F(PuzzleLifecycleTest, ThreeGamesInARowPoolTheirPieces) {
 
   log.clear();
   board->ShuffleOnInitialized = true;
-  board->Initialize(Cut(6, 6), nullptr, nullptr, kCell);
+  board->Initialize(Cut(6, 6), {}, nullptr, kCell);
   runner->RunFrames(1);
   EXPECT_EQ(created.size(), 64u);  // nothing new
   EXPECT_EQ(board->allPuzzlePieces.size(), 64u);
@@ -120,14 +120,14 @@ TEST_F(PuzzleLifecycleTest, ClearResetsEveryPieceOfTheGame) {
 
 TEST_F(PuzzleLifecycleTest, ClearOrRestartDuringABuildStopsIt) {
   Record();
-  board->Initialize(Cut(6, 6), nullptr, nullptr, kCell);
+  board->Initialize(Cut(6, 6), {}, nullptr, kCell);
   board->Clear();  // before the job was collected
   EXPECT_FALSE(board->IsBuilding());
   runner->RunFrames(3);
   EXPECT_EQ(std::count(log.begin(), log.end(), "initialized first"), 0);
 
-  board->Initialize(Cut(6, 6), nullptr, nullptr, kCell);
-  board->Initialize(Cut(8, 8), nullptr, nullptr, kCell);  // replaces the running build
+  board->Initialize(Cut(6, 6), {}, nullptr, kCell);
+  board->Initialize(Cut(8, 8), {}, nullptr, kCell);  // replaces the running build
   runner->RunFrames(3);
   EXPECT_EQ(std::count(log.begin(), log.end(), "initialized first"), 1);
   EXPECT_EQ(board->PuzzlePieces.size(), 64u);
@@ -148,7 +148,7 @@ TEST_F(PuzzleLifecycleTest, ClearKillsSlidesAndScaleTweensWithoutCompletingThem)
   c->DoScaleTween({2, 2, 2}, [&] { scaled = true; });
   ASSERT_TRUE(board->CheckPuzzlePiece(*b));
   runner->RunFrames(2);
-  board->Initialize(Cut(6, 6), nullptr, nullptr, kCell);
+  board->Initialize(Cut(6, 6), {}, nullptr, kCell);
   runner->RunSeconds(0.5);
   EXPECT_EQ(finished, 0);
   EXPECT_FALSE(scaled);
@@ -159,7 +159,7 @@ TEST_F(PuzzleLifecycleTest, ClearKillsSlidesAndScaleTweensWithoutCompletingThem)
 TEST_F(PuzzleLifecycleTest, BuildWaitsForWorkerThreads) {
   engine::JobSystem::ConfigureMain(2, false);
   Record();
-  board->Initialize(Cut(20, 20), nullptr, nullptr, kCell);
+  board->Initialize(Cut(20, 20), {}, nullptr, kCell);
   for (int i = 0; i < 10000 && !board->isActive; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     runner->RunFrames(1);

@@ -184,7 +184,7 @@ TEST(PuzzleFactoryTest, SeedDecidesTheCut) {
 TEST(PuzzleFactoryTest, RequestPassesThroughAndLogsTheCut) {
   engine::LogCapture log;
   Model::PuzzleSettingsPackage request;
-  request.puzzleTexture = std::make_shared<int>(3);
+  request.puzzleTexture = Model::PuzzleTexture(engine::HandleId{3, 1});
   request.puzzleSettings.id = "pieces_36";
   request.puzzleSettings.rows = 6;
   request.puzzleSettings.columns = 6;

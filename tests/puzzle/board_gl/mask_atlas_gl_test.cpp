@@ -129,6 +129,31 @@ TEST_F(MaskAtlasGl, SquarePieceMaskIsWhiteInsideAndBlackOutside) {
   EXPECT_GT(outside, 128 * 128 - 4 * 45 * 45);
 }
 
+TEST_F(MaskAtlasGl, ShippedCutMaskIsSetAtEveryPieceCentreAndClearBetweenCells) {
+  RunJob(*Tools::PuzzleFactory::FromEdgePresets(6, 6, ShippedEdges(), 0, "pic", "pieces_36"));
+  MaskAtlasSettings settings;
+  settings.resolution = 64;
+  PuzzleMaskAtlas atlas;
+  atlas.GenerateMaskFromMesh(job_, {6, 6}, settings);
+  ASSERT_EQ(atlas.masks.size(), 1u);
+  const CpuImage tile = engine::ReadPixels(engine::Handle<engine::Texture>(atlas.masks[0]));
+  ASSERT_EQ(tile.width, 384);  // 6 padded cells of 1.5 at 64 pixels per cell
+  const float ppu = 64.0f / 1.5f;
+  auto pixel = [&](float mx, float my) {
+    return At(tile, static_cast<int>(mx * ppu), static_cast<int>(my * ppu));
+  };
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      const float x0 = static_cast<float>(c) * 1.5f;
+      const float y0 = static_cast<float>(r) * 1.5f;
+      EXPECT_EQ(pixel(x0 + 0.75f, y0 + 0.75f), 255) << "centre of " << c << "," << r;
+      // The padded square's corners lie beyond any knob, in the padding between cells.
+      EXPECT_EQ(pixel(x0 + 0.05f, y0 + 0.05f), 0) << "padding of " << c << "," << r;
+      EXPECT_EQ(pixel(x0 + 1.45f, y0 + 1.45f), 0) << "padding of " << c << "," << r;
+    }
+  }
+}
+
 TEST_F(MaskAtlasGl, BlurChangesEdgePixelsOnly) {
   auto data = Tools::PuzzleFactory::FromEdgePresets(2, 2, ShippedEdges(), 3, "pic", "pieces");
   RunJob(*data);

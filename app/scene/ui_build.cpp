@@ -1,0 +1,63 @@
+#include "app/scene/ui_build.h"
+
+#include "app/scene/theme.h"
+#include "engine/ui/shadow.h"
+
+namespace TesselonApp::Ui {
+
+std::unique_ptr<engine::GameObject> Root(std::string name) {
+  return std::make_unique<engine::GameObject>(std::move(name),
+                                              std::make_unique<engine::RectTransform>());
+}
+
+engine::GameObject* Child(std::string name, engine::GameObject* parent) {
+  return engine::GameObject::CreateWith<engine::RectTransform>(std::move(name), parent);
+}
+
+engine::RectTransform* RectOf(const engine::GameObject* object) {
+  return object != nullptr ? dynamic_cast<engine::RectTransform*>(object->GetTransform()) : nullptr;
+}
+
+void Stretch(engine::GameObject* object, engine::Vector4 insets) {
+  engine::RectTransform* rect = RectOf(object);
+  if (rect == nullptr) return;
+  rect->SetPlacement({0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  rect->SetOffsetMin({insets.x, insets.y});
+  rect->SetOffsetMax({-insets.z, -insets.w});
+}
+
+void Pin(engine::GameObject* object, engine::Vector2 anchor, engine::Vector2 position,
+         engine::Vector2 size) {
+  if (engine::RectTransform* rect = RectOf(object))
+    rect->SetPlacement(anchor, anchor, anchor, position, size);
+}
+
+engine::Image* AddImage(engine::GameObject* object, std::optional<engine::Sprite> sprite,
+                        engine::Color color, bool raycastTarget) {
+  auto* image = object->AddComponent<engine::Image>();
+  const bool sliced = sprite.has_value() && sprite->HasBorder();
+  image->SetSprite(std::move(sprite));
+  if (sliced) image->SetType(engine::ImageType::Sliced);
+  image->SetColor(color);
+  image->SetRaycastTarget(raycastTarget);
+  return image;
+}
+
+engine::Text* AddText(engine::GameObject* object, std::string text, int fontSize,
+                      engine::Color color, bool bold, engine::TextAnchor alignment) {
+  auto* label = object->AddComponent<engine::Text>();
+  label->SetText(std::move(text));
+  label->SetFontSize(fontSize);
+  label->SetFontStyle(bold ? engine::FontStyle::Bold : engine::FontStyle::Normal);
+  label->SetAlignment(alignment);
+  label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  label->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
+  label->SetColor(color);
+  label->SetRaycastTarget(false);
+  auto* shadow = object->AddComponent<engine::Shadow>();
+  shadow->SetEffectColor(Theme::kTextShadow);
+  shadow->SetEffectDistance({0.0f, -3.0f});
+  return label;
+}
+
+}  // namespace TesselonApp::Ui

@@ -3,6 +3,7 @@
 #include "content/base_picture_item_view_data.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "game/puzzle_pieces_panel.h"
 #include "services/audio_service.h"
 #include "services/effect_service.h"
 
@@ -137,6 +138,10 @@ void LoggingAnalytics::LogEventBackgroundUse(const PicturePtr& picture, int coun
                                              int64_t totalMs, int hintUseCount, int index) {
   engine::Log::Info("Analytics: background_item_used {0} {1} {2} {3} {4} {5}", PictureIdOf(picture),
                     count, progress, totalMs, hintUseCount, index);
+}
+
+void PuzzlePiecesPanelTray::Initialize(const std::vector<PuzzlePiece*>& pieces) {
+  if (auto* tray = dynamic_cast<PuzzlePiecesPanel*>(tray_.Get())) tray->Initialize(pieces);
 }
 
 void ServiceFeedback::PlaySfx(std::string_view id, float volume) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -198,6 +200,16 @@ class LoggingAnalytics : public IGameAnalytics {
                        int64_t totalMs, int hintUseCount) override;
   void LogEventBackgroundUse(const PicturePtr& picture, int count, int progress, int64_t totalMs,
                              int hintUseCount, int index) override;
+};
+
+// Fills the scene's PuzzlePiecesPanel (given as the component); nothing once it is gone.
+class PuzzlePiecesPanelTray : public IGamePiecesTray {
+ public:
+  explicit PuzzlePiecesPanelTray(engine::Handle<engine::Component> tray) : tray_(tray) {}
+  void Initialize(const std::vector<PuzzlePiece*>& pieces) override;
+
+ private:
+  engine::Handle<engine::Component> tray_;
 };
 
 // Forwards to AudioService (clip index -1) and EffectService (clip index 0) when they exist.

@@ -1,0 +1,125 @@
+#include "services/localization_language_selector.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "services/localization_language_utility.h"
+#include "services/localization_manager.h"
+
+namespace Veltrane::TesselonEngine::Localization {
+
+LanguageSelector::~LanguageSelector() {
+  Unbind();
+}
+
+void LanguageSelector::OnStarted() {
+  LocalizationManager* manager = LocalizationManager::Instance();
+  availableLanguages_ = manager->SupportedLanguages();
+  if (availableLanguages_.empty()) {
+    engine::Log::Warning("No supported languages found!");
+    return;
+  }
+  currentIndex_ = IndexOf(manager->CurrentLanguage());
+  if (engine::Dropdown* dropdown = languageDropdown.Get()) {
+    RebuildOptions();
+    dropdownListener_ =
+        dropdown->onValueChanged.AddListener([this](int index) { OnDropdownChanged(index); });
+  }
+  if (engine::Button* button = previousButton.Get())
+    previousListener_ = button->onClick.AddListener([this] { SelectPreviousLanguage(); });
+  if (engine::Button* button = nextButton.Get())
+    nextListener_ = button->onClick.AddListener([this] { SelectNextLanguage(); });
+  UpdateLabel();
+  languageListener_ = LocalizationManager::OnLanguageChanged().AddListener(
+      [this](LanguageType, LanguageType newLanguage) { OnLanguageChanged(newLanguage); });
+}
+
+void LanguageSelector::OnDisposed() {
+  Unbind();
+}
+
+void LanguageSelector::Unbind() {
+  if (languageListener_ != 0)
+    LocalizationManager::OnLanguageChanged().RemoveListener(languageListener_);
+  languageListener_ = 0;
+  if (engine::Dropdown* dropdown = languageDropdown.Get(); dropdown && dropdownListener_ != 0)
+    dropdown->onValueChanged.RemoveListener(dropdownListener_);
+  dropdownListener_ = 0;
+  if (engine::Button* button = previousButton.Get(); button && previousListener_ != 0)
+    button->onClick.RemoveListener(previousListener_);
+  previousListener_ = 0;
+  if (engine::Button* button = nextButton.Get(); button && nextListener_ != 0)
+    button->onClick.RemoveListener(nextListener_);
+  nextListener_ = 0;
+}
+
+std::string LanguageSelector::DisplayName(LanguageType language) const {
+  return showNativeNames ? LanguageUtility::GetLanguageNativeName(language)
+                         : LanguageTypeName(language);
+}
+
+int LanguageSelector::IndexOf(LanguageType language) const {
+  auto it = std::find(availableLanguages_.begin(), availableLanguages_.end(), language);
+  return it == availableLanguages_.end() ? 0 : static_cast<int>(it - availableLanguages_.begin());
+}
+
+void LanguageSelector::RebuildOptions() {
+  engine::Dropdown* dropdown = languageDropdown.Get();
+  if (dropdown == nullptr) return;
+  std::vector<engine::Dropdown::OptionData> options;
+  for (LanguageType language : availableLanguages_)
+    options.push_back({DisplayName(language), {}});
+  dropdown->SetOptions(std::move(options));
+  dropdown->SetValueWithoutNotify(currentIndex_);
+  dropdown->RefreshShownValue();
+}
+
+void LanguageSelector::UpdateLabel() {
+  engine::Text* label = currentLanguageText.Get();
+  if (label == nullptr || currentIndex_ < 0 ||
+      currentIndex_ >= static_cast<int>(availableLanguages_.size()))
+    return;
+  const LanguageType language = availableLanguages_[static_cast<size_t>(currentIndex_)];
+  label->SetText(DisplayName(language));
+  label->SetLanguage(LanguageUtility::GetTextLanguageCode(language));
+}
+
+void LanguageSelector::Select(int index) {
+  currentIndex_ = index;
+  LocalizationManager::Instance()->ChangeLanguage(
+      availableLanguages_[static_cast<size_t>(currentIndex_)]);
+}
+
+void LanguageSelector::SelectPreviousLanguage() {
+  // An empty list has nothing to step through.
+  const int count = static_cast<int>(availableLanguages_.size());
+  if (count == 0) return;
+  Select(currentIndex_ - 1 < 0 ? count - 1 : currentIndex_ - 1);
+}
+
+void LanguageSelector::SelectNextLanguage() {
+  const int count = static_cast<int>(availableLanguages_.size());
+  if (count == 0) return;
+  Select(currentIndex_ + 1 >= count ? 0 : currentIndex_ + 1);
+}
+
+void LanguageSelector::OnDropdownChanged(int index) {
+  if (index < 0 || index >= static_cast<int>(availableLanguages_.size())) return;
+  Select(index);
+}
+
+void LanguageSelector::OnLanguageChanged(LanguageType newLanguage) {
+  currentIndex_ = IndexOf(newLanguage);
+  if (engine::Dropdown* dropdown = languageDropdown.Get())
+    dropdown->SetValueWithoutNotify(currentIndex_);
+  UpdateLabel();
+}
+
+void LanguageSelector::RefreshLanguageList() {
+  availableLanguages_ = LocalizationManager::Instance()->SupportedLanguages();
+  currentIndex_ = IndexOf(LocalizationManager::Instance()->CurrentLanguage());
+  RebuildOptions();
+  UpdateLabel();
+}
+
+}  // namespace Veltrane::TesselonEngine::Localization

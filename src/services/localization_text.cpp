@@ -1,0 +1,110 @@
+#include "services/localization_text.h"
+
+#include "engine/core/log.h"
+#include "services/localization_language_utility.h"
+#include "services/localization_manager.h"
+
+namespace Veltrane::TesselonEngine::Localization {
+
+LocalizedText::LocalizedText(const LocalizedText& other)
+    : engine::Component(other),
+      localizationKey(other.localizationKey),
+      category(other.category),
+      useFormattedText(other.useFormattedText),
+      formatParameters(other.formatParameters),
+      useLanguageSpecificFont(other.useLanguageSpecificFont),
+      languageFonts(other.languageFonts) {}
+
+LocalizedText::~LocalizedText() {
+  StopListening();
+}
+
+void LocalizedText::OnCreated() {
+  Initialise();
+}
+
+void LocalizedText::OnStarted() {
+  if (!initialized_ && Initialise() && IsActiveAndEnabled()) Listen();
+}
+
+void LocalizedText::OnActivated() {
+  if (!initialized_) return;
+  Listen();
+  Refresh();
+}
+
+void LocalizedText::OnDeactivated() {
+  StopListening();
+}
+
+void LocalizedText::OnDisposed() {
+  StopListening();
+}
+
+bool LocalizedText::Initialise() {
+  auto* text = GetComponent<engine::Text>();
+  if (text == nullptr) {
+    engine::Log::Warning("LocalizedText on " + Name() + ": No Text component found!");
+    return false;
+  }
+  text_ = text->HandleOf<engine::Text>();
+  initialized_ = true;
+  if (localizationKey.empty()) localizationKey = text->GetText();
+  Refresh();
+  return true;
+}
+
+void LocalizedText::Listen() {
+  if (listener_ != 0) return;
+  listener_ = LocalizationManager::OnLanguageChanged().AddListener(
+      [this](LanguageType, LanguageType) { Refresh(); });
+}
+
+void LocalizedText::StopListening() {
+  if (listener_ == 0) return;
+  LocalizationManager::OnLanguageChanged().RemoveListener(listener_);
+  listener_ = 0;
+}
+
+void LocalizedText::Refresh() {
+  engine::Text* text = text_.Get();
+  if (!initialized_ || text == nullptr || localizationKey.empty()) return;
+  LocalizationManager* manager = LocalizationManager::Instance();
+  if (useFormattedText && !formatParameters.empty()) {
+    text->SetText(manager->GetFormattedText(localizationKey, formatParameters));
+  } else {
+    text->SetText(manager->GetLocalizedText(localizationKey, category));
+  }
+  const LanguageType language = manager->CurrentLanguage();
+  text->SetLanguage(LanguageUtility::GetTextLanguageCode(language));
+  if (!useLanguageSpecificFont) return;
+  for (const LanguageFontData& font : languageFonts) {
+    if (font.language != language) continue;
+    if (!font.uiFont.empty()) text->SetFontFamily(font.uiFont);
+    break;
+  }
+}
+
+void LocalizedText::SetLocalizationKey(const std::string& key, const std::string& newCategory) {
+  localizationKey = key;
+  if (!newCategory.empty()) category = newCategory;
+  Refresh();
+}
+
+void LocalizedText::SetFormatParameters(std::vector<std::string> values) {
+  formatParameters = std::move(values);
+  useFormattedText = !formatParameters.empty();
+  Refresh();
+}
+
+void LocalizedText::SetLocalizationKeyOnly(const std::string& key) {
+  localizationKey = key;
+  Refresh();
+}
+
+void LocalizedText::SetCategory(const std::string& newCategory) {
+  category = newCategory;
+  Refresh();
+}
+
+}  // namespace Veltrane::TesselonEngine::Localization

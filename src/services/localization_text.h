@@ -1,0 +1,73 @@
+#pragma once
+// LocalizedText: keeps the Text on its object in the current language. It looks its key up in its
+// category (or, in formatted mode with values, formats the "Common" text with them), sets the
+// Text's language code so the right fonts shape it, and optionally a per-language font family.
+//
+// It initialises at OnCreated (again at OnStarted when the Text was missing); an empty key takes
+// the Text's current string as the key. It listens to language changes while initialised and
+// active, and refreshes on every change and every activation.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_event.h"
+#include "services/language_type.h"
+
+namespace Veltrane::TesselonEngine::Localization {
+
+struct LanguageFontData {
+  LanguageType language = LanguageType::English;
+  std::string uiFont;  // a font family; empty keeps the Text's own
+};
+
+class LocalizedText : public engine::Component {
+ public:
+  LocalizedText() = default;
+  LocalizedText(const LocalizedText& other);
+  ~LocalizedText() override;
+
+  // Editor values.
+  std::string localizationKey;
+  std::string category = "Common";
+  bool useFormattedText = false;
+  std::vector<std::string> formatParameters;
+  bool useLanguageSpecificFont = false;
+  std::vector<LanguageFontData> languageFonts;
+
+  // The category changes only when the given one is not empty.
+  void SetLocalizationKey(const std::string& key, const std::string& newCategory = "");
+  // Formatted mode is on exactly when the list is not empty.
+  void SetFormatParameters(std::vector<std::string> values);
+  const std::string& LocalizationKey() const { return localizationKey; }
+  void SetLocalizationKeyOnly(const std::string& key);
+  const std::string& Category() const { return category; }
+  void SetCategory(const std::string& newCategory);
+
+  void Refresh();
+  bool IsInitialized() const { return initialized_; }
+
+  std::unique_ptr<engine::Component> Clone() const override {
+    return std::make_unique<LocalizedText>(*this);
+  }
+
+ protected:
+  void OnCreated() override;
+  void OnStarted() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
+  void OnDisposed() override;
+
+ private:
+  bool Initialise();
+  void Listen();
+  void StopListening();
+
+  engine::Handle<engine::Text> text_;
+  bool initialized_ = false;
+  engine::UiListenerId listener_ = 0;
+};
+
+}  // namespace Veltrane::TesselonEngine::Localization

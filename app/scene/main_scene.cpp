@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/scene/effect_templates.h"
+#include "app/scene/game_launcher.h"
+#include "app/scene/game_templates.h"
 #include "app/scene/generated_sprites.h"
 #include "app/scene/theme.h"
 #include "app/scene/ui_build.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "game/puzzle_image_displayer.h"
 #include "puzzle/board/puzzle_settings_table.h"
 #include "puzzle/geometry/difficulty_preset_loader.h"
 #include "services/audio_repository.h"
@@ -100,7 +103,7 @@ Controller* BuildMenuCanvas(const std::string& name, int sortOrder, bool active,
   return controller;
 }
 
-void BuildServices(const MainSceneOptions& options) {
+Services::DataHandler* BuildServices(const MainSceneOptions& options) {
   std::shared_ptr<engine::AudioDevice> device = options.audioDevice;
   if (device == nullptr) device = std::make_shared<engine::NullAudioDevice>();
 
@@ -127,6 +130,22 @@ void BuildServices(const MainSceneOptions& options) {
   audioService->mixer = std::make_shared<Services::AudioMixer>(device);
 
   engine::GameObject::Create("EffectService")->AddComponent<Services::EffectService>();
+  engine::GameObject::Create(kGameLauncherName)->AddComponent<GameLauncher>();
+  return hub;
+}
+
+void BuildGameScreen(const Services::DataHandler& hub) {
+  engine::GameObject* content = CanvasContent(kGameplayCanvasName);
+  if (content == nullptr) return;
+  engine::GameObject* screen =
+      engine::Instantiate(GameTemplates::GamePanelTemplate(hub.puzzleSettingsObjects), content);
+  if (screen == nullptr) return;
+  // The picture viewer measures itself in screen pixels through the canvas it is drawn on.
+  auto* canvas = content->Parent()->GetComponent<engine::Canvas>();
+  auto* viewer =
+      screen->GetComponentInChildren<Veltrane::TesselonEngine::Gameplay::PuzzleImageDisplayer>(
+          true);
+  if (canvas != nullptr && viewer != nullptr) viewer->canvas = canvas->HandleOf<engine::Canvas>();
 }
 
 }  // namespace
@@ -156,14 +175,16 @@ void BuildMainScene(const MainSceneOptions& options) {
   engine::SetBackBufferClearColor(Theme::kBackgroundBottom);
   BuildBackground();
   // The hub and the services first: controllers and overlays may ask for them when created.
-  BuildServices(options);
-  BuildMenuCanvas<Menu::MainMenuController>(kMainMenuCanvasName, Theme::kMainMenuSortOrder, true,
-                                            false);
+  const Services::DataHandler* hub = BuildServices(options);
+  const bool game = options.startOnGame;
+  BuildMenuCanvas<Menu::MainMenuController>(kMainMenuCanvasName, Theme::kMainMenuSortOrder, !game,
+                                            game);
   BuildMenuCanvas<Menu::SubViewController>(kSubViewCanvasName, Theme::kSubViewSortOrder, false,
                                            true);
-  BuildMenuCanvas<GameMenuController>(kGameplayCanvasName, Theme::kGameplaySortOrder, false, true);
+  BuildMenuCanvas<GameMenuController>(kGameplayCanvasName, Theme::kGameplaySortOrder, game, !game);
   // Popups show over whatever canvas is on, so their content stays in place.
   BuildMenuCanvas<PopupMenuController>(kPopupCanvasName, Theme::kPopupSortOrder, false, false);
+  BuildGameScreen(*hub);
 }
 
 void RegisterMainScene(MainSceneOptions options) {

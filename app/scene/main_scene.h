@@ -9,6 +9,8 @@
 //   DataHandler         the data hub: sounds, effects, overlay templates, difficulty presets
 //   AudioService        AudioSource on the shared device, then AudioService
 //   EffectService
+//   GameLauncher        opens the game screen on a built-in picture
+// The gameplay canvas's content holds the game screen "GamePanel" (game_templates.h).
 // Each menu canvas has a Canvas, a CanvasScaler (1080 x 1920), a GraphicRaycaster and its
 // controller, and a content root "Content" as first child carrying the slide (PositionTween).
 // Canvases that start switched off keep their content one canvas width to the right until their
@@ -36,6 +38,9 @@ constexpr const char* kContentName = "Content";
 struct MainSceneOptions {
   // The device every sound plays on; null gives the silent device.
   std::shared_ptr<engine::AudioDevice> audioDevice;
+  // The gameplay canvas is the one switched on at start (the app opens straight into a game);
+  // otherwise the main menu is.
+  bool startOnGame = false;
 };
 
 // Joins the screen framework to the services: overlays' back sounds play through the audio

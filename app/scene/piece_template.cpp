@@ -5,6 +5,7 @@
 #include "app/scene/ui_build.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/screen.h"
 #include "puzzle/board/puzzle_piece.h"
 #include "puzzle/input/puzzle_piece_interaction.h"
 
@@ -14,9 +15,14 @@ engine::Template PieceTemplate() {
   return engine::Template(kPieceName, [] {
     namespace Gameplay = Veltrane::TesselonEngine::Gameplay;
     std::unique_ptr<engine::GameObject> root = Ui::Root(kPieceName);
+    // Anchored at the parent's lower-left corner: in the tray's row the anchored position is the
+    // slot's centre.
+    Ui::RectOf(root.get())->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     auto* piece = root->AddComponent<Gameplay::PuzzlePiece>();
     root->AddComponent<engine::EventTrigger>();
-    root->AddComponent<Gameplay::PuzzlePieceInteraction>();
+    auto* drag = root->AddComponent<Gameplay::PuzzlePieceInteraction>();
+    // The lift above the finger was tuned for a view ten world units high.
+    drag->worldUnitSize = static_cast<float>(engine::Screen::Height()) / 10.0f;
 
     engine::GameObject* rotation = Ui::Child("Rotation", root.get());
     Ui::Stretch(rotation);

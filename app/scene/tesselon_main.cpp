@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "app/scene/game_launcher.h"
+#include "app/scene/game_start.h"
 #include "app/scene/main_scene.h"
 #include "engine/app/application.h"
 #include "engine/app/launch_options.h"
@@ -46,9 +48,13 @@ int RunTesselon(const std::vector<std::string>& args) {
 
   MainSceneOptions sceneOptions;
   sceneOptions.audioDevice = OpenAudio(app.Options());
+  // Until the home feed and the piece-count chooser exist, the app opens straight into a game.
+  sceneOptions.startOnGame = true;
   RegisterMainScene(std::move(sceneOptions));
   engine::SceneManager::LoadScene(kMainSceneName);
   engine::SceneManager::ProcessPendingLoad();
+  if (GameLauncher* launcher = GameLauncher::Instance())
+    launcher->Launch(GameStartRequest::FromOptions(app.Options()));
   const int code = app.Run();
 
   // The scene goes while the render and audio devices are still there.

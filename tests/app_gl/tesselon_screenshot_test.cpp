@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ namespace {
 
 class TesselonRunTest : public CleanEngineTest {};
 
-TEST_F(TesselonRunTest, OffscreenScreenshotShowsTheCalmBackground) {
+TEST_F(TesselonRunTest, OffscreenScreenshotShowsPiecesInTheTrayUnderAnEmptyBoard) {
   const std::filesystem::path shot = data.Path() / "shot.png";
   const int code = RunTesselon({"tesselon", "--offscreen", "--frames", "10", "--screenshot",
                                 shot.string(), "--data-dir", data.Path().string()});
@@ -31,19 +32,25 @@ TEST_F(TesselonRunTest, OffscreenScreenshotShowsTheCalmBackground) {
   ASSERT_EQ(image->width, 540);
   ASSERT_EQ(image->height, 960);
 
-  // Light above, deep below, each close to the theme's colours (the faint lights add a little).
-  auto near = [](engine::Color32 pixel, engine::Color expected) {
-    const engine::Color32 e = engine::ToColor32(expected);
-    return std::abs(pixel.r - e.r) <= 24 && std::abs(pixel.g - e.g) <= 24 &&
-           std::abs(pixel.b - e.b) <= 24;
+  // The game opens on a built-in picture: colourful pieces wait in the tray along the bottom,
+  // while the framed board above them is still an empty, calm well.
+  auto saturation = [](engine::Color32 p) {
+    return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b});
   };
-  const engine::Color32 top = image->GetPixel(270, 2);
-  const engine::Color32 bottom = image->GetPixel(40, 957);
-  EXPECT_TRUE(near(top, Theme::kBackgroundTop))
-      << int(top.r) << " " << int(top.g) << " " << int(top.b);
-  EXPECT_TRUE(near(bottom, Theme::kBackgroundBottom))
-      << int(bottom.r) << " " << int(bottom.g) << " " << int(bottom.b);
-  EXPECT_GT(top.r + top.g + top.b, bottom.r + bottom.g + bottom.b);
+  int colourfulInTray = 0;
+  for (int y = 840; y < 920; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      if (saturation(image->GetPixel(x, y)) > 80) ++colourfulInTray;
+    }
+  }
+  EXPECT_GT(colourfulInTray, 2000);
+  int colourfulOnBoard = 0;
+  for (int y = 250; y < 650; y += 4) {
+    for (int x = 60; x < 480; x += 4) {
+      if (saturation(image->GetPixel(x, y)) > 80) ++colourfulOnBoard;
+    }
+  }
+  EXPECT_EQ(colourfulOnBoard, 0);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "ui/toggle_new_label_component.h"
+
+#include "engine/core/template.h"
+
+void NewLabelToggleComponent::OnCreated() {
+  engine::Toggle* toggle = button.Get();
+  if (toggle == nullptr) return;
+  engine::Handle<NewLabelToggleComponent> self = HandleOf<NewLabelToggleComponent>();
+  listenedTo_ = button;
+  listener_ = toggle->onValueChanged.AddListener([self](bool isOn) {
+    if (NewLabelToggleComponent* c = self.Get()) c->OnToggleChanged(isOn);
+  });
+}
+
+void NewLabelToggleComponent::OnDisposed() {
+  if (engine::Toggle* toggle = listenedTo_.Get()) toggle->onValueChanged.RemoveListener(listener_);
+  listener_ = 0;
+}
+
+void NewLabelToggleComponent::OnToggleChanged(bool isOn) {
+  engine::Text* label = objNormalLable.Get();
+  if (label == nullptr) return;
+  label->SetFontStyle(isOn ? engine::FontStyle::Bold : engine::FontStyle::Normal);
+  label->SetFontSize(isOn ? selectSize : normalSize);
+  label->SetColor(isOn ? kSelectColor : kNormalColor);
+}
+
+void NewLabelToggleComponent::RemapReferences(const engine::HandleRemap& remap) {
+  objNormalLable = remap.Remap(objNormalLable);
+  button = remap.Remap(button);
+}

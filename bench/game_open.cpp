@@ -1,0 +1,118 @@
+// From opening "GamePanel" at 400 pieces to the board's OnPuzzleInitialized, on the GL device
+// (offscreen): the cut, the outline job on the worker pool, the mask atlas, configuring the
+// pooled pieces, the shuffle and the tray's fill, with frames stepped as fast as they run. The
+// picture is decoded once; every iteration reopens the same picture on the same screen.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/scene/game_launcher.h"
+#include "app/scene/game_start.h"
+#include "app/scene/main_scene.h"
+#include "engine/app/engine_services.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/core/fixed_step_runner.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/memory_preference_store.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/render_device.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/ui_module.h"
+#include "game/game_panel.h"
+
+namespace {
+
+using Tesselon::Scripts::Menu::Panel::View::GamePanel;
+
+GamePanel* FindGamePanel() {
+  engine::GameObject* content = TesselonApp::CanvasContent(TesselonApp::kGameplayCanvasName);
+  if (content == nullptr) return nullptr;
+  for (int i = 0; i < content->ChildCount(); ++i) {
+    if (auto* panel = content->GetChild(i)->GetComponent<GamePanel>()) return panel;
+  }
+  return nullptr;
+}
+
+void BM_GameOpen400(benchmark::State& state) {
+  engine::Log::SetStderrEnabled(false);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::string error;
+  std::unique_ptr<engine::GlContext> context =
+      engine::GlContext::Create({.width = 540, .height = 960}, &error);
+  if (context == nullptr) {
+    state.SkipWithError(("no OpenGL ES 3.0 context: " + error).c_str());
+    return;
+  }
+  engine::SetDevice(std::make_unique<engine::GlDevice>(*context));
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / "tesselon-bench-game-open";
+  std::filesystem::remove_all(data);
+  engine::DataFolder::Set(data);
+  engine::ScopedMemoryPreferences preferences;
+  engine::Screen::SetSize(540, 960);
+  engine::EngineServices services = engine::InstallEngineServices();
+  engine::UiModule::Install();
+  engine::UiRender::Install();
+  engine::Input::Install(nullptr);
+  engine::Input::System().SetScreenSize(540, 960);
+  TesselonApp::RegisterMainScene(
+      {.audioDevice = std::make_shared<engine::NullAudioDevice>(), .startOnGame = true});
+  engine::SceneManager::LoadScene(TesselonApp::kMainSceneName);
+  engine::SceneManager::ProcessPendingLoad();
+  {
+    engine::FixedStepRunner runner;
+    runner.RunFrames(1);
+    GamePanel* panel = FindGamePanel();
+    TesselonApp::GameLauncher* launcher = TesselonApp::GameLauncher::Instance();
+    TesselonApp::GameStartRequest request =
+        TesselonApp::GameStartRequest::FromOptions(engine::LaunchOptions{});
+    request.pieces = 400;
+    if (panel == nullptr || launcher == nullptr) {
+      state.SkipWithError("the game screen is missing");
+    } else {
+      int frames = 0;
+      for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!launcher->Launch(request)) {
+          state.SkipWithError("the picture did not open (set TESSELON_ASSETS)");
+          break;
+        }
+        frames = 0;
+        while (!panel->IsGameReady() && frames < 5000) {
+          runner.RunFrames(1);
+          ++frames;
+        }
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+      }
+      state.counters["frames"] = frames;
+      rusage usage{};
+      getrusage(RUSAGE_SELF, &usage);
+      state.counters["max_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+  }
+  engine::SceneManager::Reset();
+  engine::UiRender::Uninstall();
+  engine::UiRender::Reset();
+  engine::UiModule::Uninstall();
+  services.Uninstall();
+  TesselonApp::UninstallServiceHooks();
+  engine::SetDevice(nullptr);
+  context.reset();
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_GameOpen400)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

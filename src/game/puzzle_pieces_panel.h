@@ -26,6 +26,8 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/core/task.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/pointer_event_data.h"
@@ -105,6 +107,24 @@ class PuzzlePiecesPanel : public Menu::MenuWidget, public IPuzzlePiecesPanel {
 
   // The tray order: groups of up to 3 border pieces (corners first) and inner pieces up to 5;
   // with the guide's first-play step pending, (0,0) and (1,0) go to positions 1 and 2.
+  // --- tool bar operations ---
+  // A hint: up to GetAutoSnapCount(pieces not locked) candidates moved into their cells, tray
+  // pieces first, one every 0.2 s or more. False when the board refuses hints. Cancelled when the
+  // tray stops before it ends.
+  engine::Task<bool> AutoSnapToBoard();
+  // Border pieces, and pieces with a locked piece left, right, below or above, in list order.
+  std::vector<PuzzlePiece*> GetCanSnapPieces(const std::vector<PuzzlePiece*>& piecesList) const;
+  // How many entries of the hint thresholds are at most piecesCount.
+  static int GetAutoSnapCount(int piecesCount);
+  // Slides one piece into its cell (0.1 s), then runs the drop check with it there.
+  engine::Routine SetPieceToBoard(PuzzlePiece* piece);
+  // Loose pieces outside any cluster go back to the end of the tray (0.25 s).
+  void ClearNoConnectPieces();
+  // The border filter: inner tray pieces are parked under notConerPiecesParent while it is on.
+  void SortCornerPieces(bool isSortCornerPieces);
+  bool IsBackNotConerPiecesParent(const PuzzlePiece* piece) const;
+  void SetIsSortCornerPieces(bool isSort) { isSortCornerPieces = isSort; }
+
   static std::vector<PuzzlePiece*> SortPiece(const std::vector<PuzzlePiece*>& trayPieces, int rows,
                                              int columns, bool newbeePending);
   float SlotCentreX(int slot) const;
@@ -138,6 +158,7 @@ class PuzzlePiecesPanel : public Menu::MenuWidget, public IPuzzlePiecesPanel {
   void EndGesture(const Record& record);
   static bool PointerIsDown(const engine::PointerEventData& eventData);
   void StopAndFinishGuide();
+  engine::Routine AutoSnapRoutine(engine::TaskCompletionSource<bool> source);
 
   engine::Handle<engine::RectTransform> rectTransform_;
 };

@@ -1,0 +1,60 @@
+#pragma once
+// List records of one category (a collection) for the Collections lists, and the same shape for
+// the unused home tab item. The category record is shared with the reply it came from.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "content/wire_records.h"
+#include "engine/ui/list_item_data.h"
+
+namespace Tesselon::Scripts::Menu::MiscControls::MainMenu::DataSource {
+
+class HomeCategoryItemViewData : public engine::ListItemData {
+ public:
+  std::shared_ptr<Net::Data::CategoryItemData> sData;
+
+  // Wraps `data`; the item id becomes its category id.
+  void Init(int index, Net::Data::CategoryItemData data);
+
+  void Init(int newIndex) override { index = newIndex; }
+  void Init(int newIndex, int newParentIndex) override {
+    index = newIndex;
+    parentIndex = newParentIndex;
+  }
+  void OnIndexChanged(int newIndex) override { index = newIndex; }
+  // Keeps the parent index it had: a collection never changes group.
+  void OnIndexChanged(int newIndex, int /*newParentIndex*/) override { index = newIndex; }
+
+  // Before Init every accessor answers 0 or "".
+  int32_t GetCategotyID() const { return sData ? sData->CategoryId : 0; }
+  int32_t GetDiamandCount() const { return sData ? sData->Diamand : 0; }
+  std::string GetDesc() const { return sData ? sData->Desc : std::string(); }
+  std::string GetName() const { return sData ? sData->Name : std::string(); }
+  std::string PictureURL() const { return sData ? sData->PicUrl : std::string(); }
+  int32_t GetImageCount() const { return sData ? sData->Count : 0; }
+  bool GetIsLock() const { return sData != nullptr && sData->IsUnlock != 1; }
+  bool GetIsNew() const { return false; }
+};
+
+// The record of the home tab item that nothing creates.
+class HomePageItemViewData : public engine::ListItemData {
+ public:
+  std::shared_ptr<Net::Data::CategoryItemData> sData;
+
+  void Init(int index, Net::Data::CategoryItemData data);
+
+  void Init(int newIndex) override { index = newIndex; }
+  void Init(int newIndex, int newParentIndex) override {
+    index = newIndex;
+    parentIndex = newParentIndex;
+  }
+  void OnIndexChanged(int newIndex) override { index = newIndex; }
+  void OnIndexChanged(int newIndex, int /*newParentIndex*/) override { index = newIndex; }
+
+  int32_t GetCategotyID() const { return sData ? sData->CategoryId : 0; }
+  std::string GetName() const { return sData ? sData->Name : std::string(); }
+};
+
+}  // namespace Tesselon::Scripts::Menu::MiscControls::MainMenu::DataSource

@@ -1,0 +1,34 @@
+#pragma once
+// What the picture and collection cells hand to screens built elsewhere: the open data of the
+// piece-count chooser and of the collection detail. The app installs both when it builds its
+// scenes; until then a cell opens the overlay with no data.
+
+#include <functional>
+#include <memory>
+
+#include "content/base_picture_item_view_data.h"
+#include "ui/menu_overlay_open_data.h"
+
+namespace Tesselon::Scripts::Menu::MiscControls::MainMenu::DataSource {
+class HomeCategoryItemViewData;
+}  // namespace Tesselon::Scripts::Menu::MiscControls::MainMenu::DataSource
+
+namespace Tesselon::Scripts::Menu::Component {
+
+struct PictureCellHooks {
+  using OpenDataPtr = Veltrane::TesselonEngine::Menu::MenuOverlayOpenDataPtr;
+  using Picture = std::shared_ptr<Veltrane::TesselonEngine::Data::BasePictureItemViewData>;
+  using Collection = std::shared_ptr<MiscControls::MainMenu::DataSource::HomeCategoryItemViewData>;
+
+  // A ChooseDiffcultMenuOverlayOpenData whose itemData is the picture.
+  static inline std::function<OpenDataPtr(const Picture&)> chooseDiffcultOpenData;
+  // A CollectionDetailOpenData whose itemData is the collection.
+  static inline std::function<OpenDataPtr(const Collection&)> collectionDetailOpenData;
+
+  static void Reset() {
+    chooseDiffcultOpenData = {};
+    collectionDetailOpenData = {};
+  }
+};
+
+}  // namespace Tesselon::Scripts::Menu::Component

@@ -222,6 +222,8 @@ bool Application::Frame() {
   const float delta =
       pacer_.NextFrame(g_targetFrameRate, options_.headless ? FixedStepRunner::kDefaultStep : 0.0f);
   if (headlessClock_) *headlessClock_ += delta;
+  // The null device records what is drawn; keep one frame of it, or a long run grows forever.
+  if (auto* null = dynamic_cast<NullDevice*>(&Device())) null->ClearDraws();
   FrameLoop::RunFrame(delta);
   ++framesRun_;
   const bool lastFrame = options_.frames > 0 && framesRun_ >= options_.frames;

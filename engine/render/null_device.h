@@ -41,7 +41,10 @@ class NullDevice : public RenderDevice {
   void Blit(const Texture& source, RenderTexture* target, const Material* material) override;
 
   const std::vector<DrawRecord>& Draws() const { return draws_; }
-  void ClearDraws() { draws_.clear(); }
+  void ClearDraws() {
+    draws_.clear();
+    matrices_.clear();
+  }
   // The matrix of each recorded draw, in the same order.
   const std::vector<Matrix4x4>& DrawMatrices() const { return matrices_; }
 

@@ -11,8 +11,12 @@
 #include "engine/app/application.h"
 #include "engine/app/engine_services.h"
 #include "engine/core/component.h"
+#include "engine/core/frame_loop.h"
 #include "engine/io/files.h"
 #include "engine/render/image_codec.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/null_device.h"
 
 namespace engine {
 namespace {
@@ -155,6 +159,23 @@ TEST_F(HeadlessApp, RunStopsAtTheFrameLimitWritesItsFilesAndSteps64ths) {
   EXPECT_EQ(image->width, 64);
   EXPECT_EQ(image->height, 32);
   EXPECT_EQ(PixelOf(*image, 0, 0), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(HeadlessApp, NullDeviceKeepsOnlyTheCurrentFramesDrawRecords) {
+  Application app(Options());
+  Begin(app);
+  Material material("Hidden/Color");
+  Mesh quad;
+  quad.SetVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+  quad.SetIndices({0, 1, 2});
+  const FrameHookId hook = FrameLoop::AddHook(FramePhase::Render, [&] {
+    Device().DrawMesh(nullptr, quad, Matrix4x4::Identity(), material);
+  });
+  app.RunFrames(50);
+  auto* null = dynamic_cast<NullDevice*>(&Device());
+  ASSERT_NE(null, nullptr);
+  EXPECT_EQ(null->Draws().size(), 1u);  // a long run must not grow without bound
+  FrameLoop::RemoveHook(hook);
 }
 
 TEST_F(HeadlessApp, ASecondApplicationIsRefused) {

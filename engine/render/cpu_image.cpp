@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -34,9 +35,17 @@ void CpuImage::SetPixel(int x, int y, Color32 c) {
 }
 
 void CpuImage::Fill(Color32 c) {
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      SetPixel(x, y, c);
+  if (bytes.empty()) return;
+  // One pixel, then the filled prefix doubled: a clear of the back buffer runs every frame.
+  const uint8_t pixel[4] = {c.r, c.g, c.b, c.a};
+  const size_t size = bytes.size();
+  size_t filled = std::min(static_cast<size_t>(channels), size);
+  std::memcpy(bytes.data(), pixel, filled);
+  while (filled < size) {
+    const size_t n = std::min(filled, size - filled);
+    std::memcpy(bytes.data() + filled, bytes.data(), n);
+    filled += n;
+  }
 }
 
 CpuImage CpuImage::Converted(int newChannels) const {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -209,11 +210,17 @@ TEST_F(SplashPanelTest, AFailedPageWaitsForTheFiveSecondMark) {
   };
   StartSplash();
   AwaitReplies([&] { return splash->isForYouLoad && splash->isCategoryListLoad; });
-  AwaitReplies([&] { return !logs.Texts(engine::LogLevel::Error).empty(); });
+  AwaitReplies([&] {
+    for (const auto& e : logs.Texts(engine::LogLevel::Error))
+      if (e.rfind("Failed to get category picture list for category 31: ", 0) == 0) return true;
+    return false;
+  });
   const auto errors = logs.Texts(engine::LogLevel::Error);
   ASSERT_FALSE(errors.empty());
-  EXPECT_EQ(errors.back().rfind("Failed to get category picture list for category 31: ", 0), 0u)
-      << errors.back();
+  // Other layers may log their own error lines around it; the splash's own line must be there.
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+    return e.rfind("Failed to get category picture list for category 31: ", 0) == 0;
+  })) << ::testing::PrintToString(errors);
   EXPECT_FALSE(splash->isNewLoad);
 
   const double seconds = RunUntilLoaded();

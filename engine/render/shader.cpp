@@ -150,6 +150,10 @@ const Shader* Shader::Find(std::string_view name) {
   return it->second.get();
 }
 
+const char* Shader::StandardVertexSource() {
+  return kQuadVertex;
+}
+
 void Shader::RegisterBuiltins() {
   ShaderTable& table = Table();
   if (table.builtinsDone) return;

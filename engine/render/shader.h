@@ -40,6 +40,9 @@ class Shader {
   static const Shader* Find(std::string_view name);
   // Registers the built-in shaders if they are not yet there. Find calls it.
   static void RegisterBuiltins();
+  // The vertex stage every quad and UI shader shares: position through u_MVP, colour and uv0
+  // passed on as v_color and v_uv0. Shaders that need only a fragment stage use it.
+  static const char* StandardVertexSource();
 
   const std::string& Name() const { return name_; }
   const std::string& VertexSource() const { return vertex_; }

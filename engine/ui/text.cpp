@@ -12,20 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kTextVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec4 a_color;
-layout(location = 2) in vec4 a_uv0;
-uniform mat4 u_MVP;
-out vec4 v_color;
-out vec2 v_uv0;
-void main() {
-  v_color = a_color;
-  v_uv0 = a_uv0.xy;
-  gl_Position = u_MVP * vec4(a_position, 1.0);
-}
-)";
-
 // The atlas is single-channel coverage: it scales the vertex colour's alpha.
 constexpr const char* kTextFragment = R"(#version 300 es
 precision highp float;
@@ -48,7 +34,7 @@ void Text::RegisterShader() {
   if (done) return;
   done = true;
   Shader::RegisterBuiltins();
-  Shader::Register(kShaderName, kTextVertex, kTextFragment, BlendMode::Alpha);
+  Shader::Register(kShaderName, Shader::StandardVertexSource(), kTextFragment, BlendMode::Alpha);
 }
 
 Text::Text() {

@@ -6,20 +6,6 @@
 
 namespace {
 
-constexpr const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec4 a_color;
-layout(location = 2) in vec4 a_uv0;
-uniform mat4 u_MVP;
-out vec4 v_color;
-out vec2 v_uv0;
-void main() {
-  v_color = a_color;
-  v_uv0 = a_uv0.xy;
-  gl_Position = u_MVP * vec4(a_position, 1.0);
-}
-)";
-
 // A 7 x 7 box over a radius of _BlurSize texels: cheap, and smooth enough behind interface.
 constexpr const char* kFragment = R"(#version 300 es
 precision highp float;
@@ -47,7 +33,8 @@ void main() {
 }  // namespace
 
 void BackgroundBlurController::RegisterShader() {
-  engine::Shader::Register(kShaderName, kVertex, kFragment, engine::BlendMode::Alpha);
+  engine::Shader::Register(kShaderName, engine::Shader::StandardVertexSource(), kFragment,
+                           engine::BlendMode::Alpha);
 }
 
 void BackgroundBlurController::OnStarted() {

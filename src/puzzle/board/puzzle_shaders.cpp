@@ -59,17 +59,6 @@ void main() {
 }
 )";
 
-constexpr const char* kBlurVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-layout(location = 2) in vec4 a_uv0;
-uniform mat4 u_MVP;
-out vec2 v_uv0;
-void main() {
-  v_uv0 = a_uv0.xy;
-  gl_Position = u_MVP * vec4(a_position, 1.0);
-}
-)";
-
 constexpr const char* kBlurFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D _MainTex;
@@ -98,8 +87,8 @@ void RegisterPuzzleShaders() {
     engine::Shader::Register(kPuzzlePieceShader,
                              std::string(kPieceVertexHead) + tint + kPieceVertexTail,
                              kPieceFragment, engine::BlendMode::Alpha);
-    engine::Shader::Register(kPuzzleBlurShader, kBlurVertex, kBlurFragment,
-                             engine::BlendMode::Opaque);
+    engine::Shader::Register(kPuzzleBlurShader, engine::Shader::StandardVertexSource(),
+                             kBlurFragment, engine::BlendMode::Opaque);
     return true;
   }();
   (void)registered;

@@ -3,10 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/scene/collection_templates.h"
 #include "app/scene/effect_templates.h"
 #include "app/scene/game_launcher.h"
 #include "app/scene/game_templates.h"
 #include "app/scene/generated_sprites.h"
+#include "app/scene/library_templates.h"
+#include "app/scene/popup_templates.h"
 #include "app/scene/theme.h"
 #include "app/scene/ui_build.h"
 #include "engine/app/engine_services.h"
@@ -184,7 +187,10 @@ void BuildMainScene(const MainSceneOptions& options) {
   BuildMenuCanvas<GameMenuController>(kGameplayCanvasName, Theme::kGameplaySortOrder, game, !game);
   // Popups show over whatever canvas is on, so their content stays in place.
   BuildMenuCanvas<PopupMenuController>(kPopupCanvasName, Theme::kPopupSortOrder, false, false);
+  LibraryTemplates::BuildMainMenu(CanvasContent(kMainMenuCanvasName));
+  CollectionTemplates::BuildSubViewScreens(CanvasContent(kSubViewCanvasName));
   BuildGameScreen(*hub);
+  PopupTemplates::BuildPopups(CanvasContent(kPopupCanvasName));
 }
 
 void RegisterMainScene(MainSceneOptions options) {

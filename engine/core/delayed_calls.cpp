@@ -71,8 +71,22 @@ DelayedCalls::Call* DelayedCalls::NextDue(double now, int64_t frame) const {
   return best;
 }
 
+// Ends the step however Step is left: a throw of any type must not leave the list unswept.
+class DelayedCalls::StepScope {
+ public:
+  explicit StepScope(DelayedCalls& owner) : owner_(owner) { ++owner_.stepping_; }
+  ~StepScope() {
+    if (--owner_.stepping_ == 0) owner_.Sweep();
+  }
+  StepScope(const StepScope&) = delete;
+  StepScope& operator=(const StepScope&) = delete;
+
+ private:
+  DelayedCalls& owner_;
+};
+
 void DelayedCalls::Step() {
-  ++stepping_;
+  StepScope scope(*this);
   const double now = Time::TimeSinceStart();
   const int64_t frame = Time::FrameCount();
   while (Call* call = NextDue(now, frame)) {
@@ -97,8 +111,6 @@ void DelayedCalls::Step() {
       Log::Error("Delayed call \"{0}\" failed: {1}", call->name, e.what());
     }
   }
-  --stepping_;
-  Sweep();
 }
 
 void DelayedCalls::Clear() {

@@ -42,6 +42,7 @@ class DelayedCalls {
   void Clear();
 
  private:
+  class StepScope;
   struct Call {
     HandleId owner;
     std::string name;

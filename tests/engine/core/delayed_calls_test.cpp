@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,22 @@ TEST_F(DelayedCallsTest, CallbacksMayCancelThemselvesAndOthers) {
   StepFrame(10 * kStep);  // would catch up ten times, stops at the cancel
   EXPECT_EQ(ticks, 3);
   EXPECT_FALSE(calls().IsPending(kOwnerA, "tick"));
+}
+
+// A throw that is not a std::exception leaves Step, but the scheduler must not stay "stepping":
+// a stuck step never sweeps, so every cancelled call would keep its captures alive for good.
+TEST_F(DelayedCallsTest, AnyExceptionLeavingStepEndsTheStep) {
+  calls().Invoke(kOwnerA, "throws", 0.0f, [] { throw 7; });
+  EXPECT_THROW(StepFrame(), int);
+  auto captured = std::make_shared<int>(1);
+  std::weak_ptr<int> watch = captured;
+  calls().Invoke(kOwnerA, "later", kStep, [captured] {});
+  captured.reset();
+  calls().Cancel(kOwnerA, "later");
+  calls().Invoke(kOwnerB, "kept", kStep, Record("kept"));
+  StepFrame();
+  EXPECT_EQ(trace_, (std::vector<std::string>{"kept@2"}));
+  EXPECT_TRUE(watch.expired());
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ DesktopAdMediationSdk::DesktopAdMediationSdk(bool hookFrameLoop) {
 
 DesktopAdMediationSdk::~DesktopAdMediationSdk() {
   if (hook_ != 0) FrameLoop::RemoveHook(hook_);
+  alive_.reset();
+  if (showing_ && view_) view_->CloseFullScreen();
 }
 
 void DesktopAdMediationSdk::After(double seconds, std::function<void()> run) {
@@ -131,34 +133,50 @@ void DesktopAdMediationSdk::ShowFullScreen(const std::string& unit, bool rewarde
   }
   ready[unit] = false;
   showing_ = true;
-  if (view_) {
-    view_->ShowFullScreen(format, unit);
-  } else {
-    Log::Info("Ads: showing {0} placeholder {1}", rewarded ? "rewarded" : "interstitial", unit);
-  }
+  const uint64_t show = ++show_;
   After(0.0, [this, unit, rewarded, info] {
     if (rewarded) {
       Rewarded().displayed.Raise(unit, info);
+      Rewarded().revenuePaid.Raise(unit, info);
     } else {
       Interstitial().displayed.Raise(unit, info);
-    }
-  });
-  After(kShowSeconds, [this, unit, rewarded, info] {
-    showing_ = false;
-    if (view_) {
-      view_->CloseFullScreen();
-    } else {
-      Log::Info("Ads: closed {0} placeholder {1}", rewarded ? "rewarded" : "interstitial", unit);
-    }
-    if (rewarded) {
-      Rewarded().revenuePaid.Raise(unit, info);
-      Rewarded().receivedReward.Raise(unit, AdReward{"reward", 1}, info);
-      Rewarded().hidden.Raise(unit, info);
-    } else {
       Interstitial().revenuePaid.Raise(unit, info);
-      Interstitial().hidden.Raise(unit, info);
     }
   });
+  if (rewarded) {
+    After(kRewardSeconds, [this, show, unit, info] {
+      if (!showing_ || show != show_) return;  // closed before the end: no reward
+      Rewarded().receivedReward.Raise(unit, AdReward{"reward", 1}, info);
+    });
+  }
+  // Queued after the reward: a placeholder that closes itself at the same moment pays first.
+  if (view_) {
+    std::weak_ptr<bool> alive = alive_;
+    view_->ShowFullScreen(FullScreenPlaceholder{format, unit, rewarded ? kRewardSeconds : 0.0},
+                          [this, alive, show, unit, rewarded, info] {
+                            if (alive.expired()) return;
+                            After(0.0, [this, show, unit, rewarded, info] {
+                              CloseFullScreen(show, unit, rewarded, info);
+                            });
+                          });
+  } else {
+    Log::Info("Ads: showing {0} placeholder {1}", rewarded ? "rewarded" : "interstitial", unit);
+    After(kShowSeconds, [this, show, unit, rewarded, info] {
+      Log::Info("Ads: closed {0} placeholder {1}", rewarded ? "rewarded" : "interstitial", unit);
+      CloseFullScreen(show, unit, rewarded, info);
+    });
+  }
+}
+
+void DesktopAdMediationSdk::CloseFullScreen(uint64_t show, const std::string& unit, bool rewarded,
+                                            const AdInfo& info) {
+  if (!showing_ || show != show_) return;
+  showing_ = false;
+  if (rewarded) {
+    Rewarded().hidden.Raise(unit, info);
+  } else {
+    Interstitial().hidden.Raise(unit, info);
+  }
 }
 
 }  // namespace engine

@@ -17,7 +17,35 @@ std::optional<DesktopConsentSettings> DesktopConsentSettings::FromName(std::stri
 }
 
 DesktopConsentSdk::DesktopConsentSdk(DesktopConsentSettings settings)
-    : state_(std::make_shared<State>(State{std::move(settings), false})) {}
+    : state_(std::make_shared<State>(State{std::move(settings), false, nullptr})) {}
+
+std::unique_ptr<DesktopConsentSdk> DesktopConsentSdk::Open(std::string_view setting,
+                                                           std::shared_ptr<ConsentFormView> form) {
+  auto named = [](std::string_view name,
+                  const char* from) -> std::optional<DesktopConsentSettings> {
+    if (name.empty()) return std::nullopt;
+    auto settings = DesktopConsentSettings::FromName(name);
+    if (!settings) Log::Warning("Unknown consent setting \"{0}\" from {1}; ignored", name, from);
+    return settings;
+  };
+  if (auto settings = named(setting, "the command line")) {
+    return std::make_unique<DesktopConsentSdk>(std::move(*settings));
+  }
+  const char* env = std::getenv(DesktopConsentSettings::kEnvironmentVariable);
+  if (auto settings =
+          named(env != nullptr ? env : "", DesktopConsentSettings::kEnvironmentVariable)) {
+    return std::make_unique<DesktopConsentSdk>(std::move(*settings));
+  }
+  if (auto settings = named(Preferences().GetString(kAnswerKey, ""), kAnswerKey)) {
+    return std::make_unique<DesktopConsentSdk>(std::move(*settings));
+  }
+  auto sdk = std::make_unique<DesktopConsentSdk>();
+  if (form) {
+    sdk->state_->settings = DesktopConsentSettings{ConsentStatus::Required, false, {}};
+    sdk->state_->form = std::move(form);
+  }
+  return sdk;
+}
 
 std::unique_ptr<DesktopConsentSdk> DesktopConsentSdk::OpenDefault() {
   DesktopConsentSettings settings;
@@ -51,6 +79,24 @@ void DesktopConsentSdk::LoadAndShowConsentFormIfRequired(ConsentCallback callbac
   MainThreadDispatcher::Main().Post([weak, callback = std::move(callback)] {
     auto state = weak.lock();
     if (!state) return;
+    if (state->form) {
+      std::shared_ptr<ConsentFormView> form = std::move(state->form);
+      // The callback keeps the form alive until it has been answered.
+      form->Show([weak, callback, form](bool accepted) {
+        auto state = weak.lock();
+        if (!state) return;
+        const char* answer = accepted ? "obtained" : "denied";
+        state->settings = *DesktopConsentSettings::FromName(answer);
+        Preferences().SetString(kAnswerKey, answer);
+        if (!state->settings.usPrivacy.empty()) {
+          Preferences().SetString(DesktopConsentSettings::kUsPrivacyKey, state->settings.usPrivacy);
+        }
+        Preferences().Save();
+        Log::Info("Consent form (desktop): {0}", accepted ? "accepted" : "declined");
+        if (callback) callback(std::nullopt);
+      });
+      return;
+    }
     if (state->settings.status == ConsentStatus::Required) {
       Log::Info("Consent form (desktop): declined by the TESSELON_CONSENT setting");
     }

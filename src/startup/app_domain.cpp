@@ -190,8 +190,16 @@ void AppDomain::ConfigUpdateListenerEventHandler(const engine::RemoteConfigUpdat
       [](const engine::Task<bool>&) { engine::Log::Error("RemoteConfig success finished."); });
 }
 
+std::string AppDomain::MaskToken(std::string_view token) {
+  // The token addresses this device: logs keep only enough to tell two tokens apart.
+  constexpr size_t kShown = 4;
+  if (token.size() <= 3 * kShown) return std::string(token.size(), '*');
+  return std::string(token.substr(0, kShown)) + "..." +
+         std::string(token.substr(token.size() - kShown));
+}
+
 void AppDomain::OnTokenReceived(const std::string& token) {
-  engine::Log::Info("Received Registration Token: " + token);
+  engine::Log::Info("Received Registration Token: " + MaskToken(token));
 }
 
 void AppDomain::OnMessageReceived(const engine::PushMessage& message) {

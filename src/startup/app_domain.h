@@ -12,6 +12,7 @@
 // the SDK instance they hold.
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/task.h"
@@ -34,7 +35,10 @@ class AppDomain : public engine::Component {
   // The analytics SDK family is usable (the same flag AppAnalyticHandler gates on).
   static bool IsFirebaseInitialized();
 
+  // Logs the token masked.
   static void OnTokenReceived(const std::string& token);
+  // The first and last four characters of a token; a short one is all stars.
+  static std::string MaskToken(std::string_view token);
   static void OnMessageReceived(const engine::PushMessage& message);
   static void ConfigUpdateListenerEventHandler(const engine::RemoteConfigUpdate& update);
 

@@ -1,5 +1,6 @@
 #include "startup/app_lovin_max_sdk.h"
 
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -164,6 +165,12 @@ void AppLovinMaxSDK::OnBannerAdLoadFailedEvent(const std::string&, const engine:
 }
 
 void AppLovinMaxSDK::OnAdRevenuePaidEvent(const std::string&, const engine::AdInfo& adInfo) {
+  // A broken figure would poison every revenue sum downstream.
+  if (!std::isfinite(adInfo.revenue) || adInfo.revenue < 0.0) {
+    engine::Log::Warning("AppLovinMaxSDK: revenue {0} of {1} is not reported", adInfo.revenue,
+                         adInfo.adUnitIdentifier);
+    return;
+  }
   try {
     const std::vector<engine::AnalyticsParameter> parameters = {
         engine::AnalyticsParameter::Text("ad_platform", "AppLovin"),

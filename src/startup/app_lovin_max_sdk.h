@@ -10,12 +10,15 @@
 // (never flushed here). A load while hidden is counted once, at the next ShowBannerAdmob.
 //
 // Interstitial: a 120 s cool-down that starts full, and on a first run a newbie protection until
-// 180 s of play or four opened puzzles. Rewarded: no gate; the reward callback runs one frame
-// after the SDK's reward event. Failed loads are retried after 2, 4, 8, 16, 32, then 64 s of real
-// time. Every paid impression is reported as "ad_impression" (not gated by analytics readiness)
-// and as an attribution record. Ad analytics events that fail are logged and dropped, so a
-// failing analytics SDK never stops a reload. Main thread only; the SDK must deliver its events
-// on the main thread.
+// 180 s of play or four opened puzzles; a callback passed with a request that passes the gate runs
+// once that interstitial is over (closed, failed to show, or none was ready). Rewarded: no gate;
+// the reward callback is taken at the SDK's reward event and runs one frame later, once: a
+// duplicate reward event pays nothing (nor a request made since, whose ad was never shown), and an
+// interstitial request in between cannot drop it.
+// Failed loads are retried after 2, 4, 8, 16, 32, then 64 s of real time. Every paid impression is
+// reported as "ad_impression" (not gated by analytics readiness) and as an attribution record. Ad
+// analytics events that fail are logged and dropped, so a failing analytics SDK never stops a
+// reload. Main thread only; the SDK must deliver its events on the main thread.
 
 #include <any>
 #include <functional>
@@ -60,7 +63,10 @@ class AppLovinMaxSDK : public engine::Component {
   int OpenPuzzleTimes = 0;
   std::string curInterstitialADTimingType;
   std::string curRewardAdTimingType;
+  // What the last rewarded request pays; cleared when its reward is taken.
   Callback rewardClick;
+  // What the last interstitial request that passed the gate runs when that ad is over.
+  Callback interstitialClick;
   Callback rewardReadyAction;
   int retryAttemptInterstitial = 0;
   int retryAttemptRewarded = 0;
@@ -136,7 +142,8 @@ class AppLovinMaxSDK : public engine::Component {
  private:
   engine::Routine ADStart();
   engine::Routine RetryRoutine(float delay, bool interstitial);
-  engine::Routine OnRewardedAdReceivedReward();
+  engine::Routine OnRewardedAdReceivedReward(Callback reward);
+  void FinishInterstitial();
 
   // One ad analytics event with a fresh record; a failure is logged, never thrown.
   static void LogAdEvent(std::string_view name, const std::string* triggerTiming,
@@ -154,6 +161,8 @@ class AppLovinMaxSDK : public engine::Component {
     unsubscribers_.push_back([&event, id] { event.Unsubscribe(id); });
   }
 
+  // A rewarded ad was shown and has not paid yet: only then does a reward event pay.
+  bool rewardArmed_ = false;
   engine::AdMediationSdk* sdk_ = nullptr;  // the SDK subscribed to (owned by its global slot)
   std::vector<std::function<void()>> unsubscribers_;
 };

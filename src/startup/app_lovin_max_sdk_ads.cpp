@@ -26,6 +26,8 @@ void AppLovinMaxSDK::LogAdEvent(std::string_view name, const std::string* trigge
     Analytics::AppAnalyticHandler::LogEventWithObject(name, data);
   } catch (const std::exception& e) {
     engine::Log::Warning("AppLovinMaxSDK: {0} not logged: {1}", name, e.what());
+  } catch (...) {
+    engine::Log::Warning("AppLovinMaxSDK: {0} not logged: unknown error", name);
   }
 }
 
@@ -52,11 +54,21 @@ void AppLovinMaxSDK::AddOpenPuzzleTimes() {
 void AppLovinMaxSDK::ShowInterstitialAdmob(std::string_view, Callback data, TimingType timingType,
                                            bool needNewbieProtection) {
   if (!CheckAdShow(needNewbieProtection)) return;
-  rewardClick = std::move(data);
+  // Its own field: a reward earned a moment ago is still paid.
+  interstitialClick = std::move(data);
   curInterstitialADTimingType = Analytics::JigsawADLogData::TimingTypeName(timingType);
   LogAdEvent(AppAnalyticEventName::interstitial_ad_trigger, &curInterstitialADTimingType);
   engine::AdMediationSdk& sdk = engine::AdMediation();
-  if (sdk.IsInterstitialReady(InterstitialsID)) sdk.ShowInterstitial(InterstitialsID);
+  if (sdk.IsInterstitialReady(InterstitialsID)) {
+    sdk.ShowInterstitial(InterstitialsID);
+  } else {
+    FinishInterstitial();
+  }
+}
+
+void AppLovinMaxSDK::FinishInterstitial() {
+  Callback done = std::exchange(interstitialClick, nullptr);
+  if (done) done();
 }
 
 void AppLovinMaxSDK::ShowInterstitialAdmobTime(std::string_view, Callback) {
@@ -70,7 +82,10 @@ void AppLovinMaxSDK::ShowRewardedAd(std::string_view, Callback data, TimingType 
   curRewardAdTimingType = Analytics::JigsawADLogData::TimingTypeName(timingType);
   LogAdEvent(AppAnalyticEventName::reward_ad_trigger, &curRewardAdTimingType);
   engine::AdMediationSdk& sdk = engine::AdMediation();
-  if (sdk.IsRewardedAdReady(VideoID)) sdk.ShowRewardedAd(VideoID);
+  if (sdk.IsRewardedAdReady(VideoID)) {
+    rewardArmed_ = true;
+    sdk.ShowRewardedAd(VideoID);
+  }
 }
 
 bool AppLovinMaxSDK::IsRewardedAdReady() {
@@ -167,12 +182,14 @@ void AppLovinMaxSDK::OnInterstitialHiddenEvent(const std::string&, const engine:
   LoadInterstitial();
   LogAdEvent(AppAnalyticEventName::interstitial_ad_close, &curInterstitialADTimingType);
   curAdDCTime = 0.f;
+  FinishInterstitial();
 }
 
 void AppLovinMaxSDK::OnInterstitialAdFailedToDisplayEvent(const std::string&,
                                                           const engine::AdErrorInfo&,
                                                           const engine::AdInfo&) {
   LoadInterstitial();
+  FinishInterstitial();
 }
 
 void AppLovinMaxSDK::OnRewardedAdLoadedEvent(const std::string&, const engine::AdInfo&) {
@@ -204,21 +221,24 @@ void AppLovinMaxSDK::OnRewardedAdHiddenEvent(const std::string&, const engine::A
 void AppLovinMaxSDK::OnRewardedAdFailedToDisplayEvent(const std::string&,
                                                       const engine::AdErrorInfo&,
                                                       const engine::AdInfo&) {
+  rewardArmed_ = false;
   LoadRewardedAd();
 }
 
 void AppLovinMaxSDK::OnRewardedAdReceivedRewardEvent(const std::string&, const engine::AdReward&,
                                                      const engine::AdInfo&) {
-  StartRoutine(OnRewardedAdReceivedReward());
+  // Taken now, so a duplicate event finds nothing to pay and a request made before the reward
+  // runs cannot swap in its own callback.
+  if (!std::exchange(rewardArmed_, false)) return;
+  Callback reward = std::exchange(rewardClick, nullptr);
+  if (reward) StartRoutine(OnRewardedAdReceivedReward(std::move(reward)));
 }
 
-engine::Routine AppLovinMaxSDK::OnRewardedAdReceivedReward() {
+engine::Routine AppLovinMaxSDK::OnRewardedAdReceivedReward(Callback reward) {
+  const std::string timing = curRewardAdTimingType;
   co_await engine::NextFrame();
-  if (!rewardClick) co_return;
-  // A copy: the callback may ask for the next ad, which replaces rewardClick.
-  Callback reward = rewardClick;
   reward();
-  LogAdEvent(AppAnalyticEventName::reward_ad_rewarded, &curRewardAdTimingType);
+  LogAdEvent(AppAnalyticEventName::reward_ad_rewarded, &timing);
 }
 
 }  // namespace Veltrane::TesselonEngine::SDK::AppLovin

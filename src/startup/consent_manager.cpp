@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "engine/core/log.h"
 #include "engine/io/preference_store.h"
 #include "engine/sdk/consent.h"
 #include "engine/sdk/consent_mediation_privacy.h"
@@ -71,6 +72,8 @@ engine::Task<void> ConsentManager::InitializeAndRequestAsync(bool underAge) {
                                                     shown.FaultMessage())));
               return;
             }
+            if (manager->flowEnded_) return;  // timed out already
+            manager->flowEnded_ = true;
             try {
               manager->ApplyToMediation();
               done.SetResult();
@@ -82,7 +85,18 @@ engine::Task<void> ConsentManager::InitializeAndRequestAsync(bool underAge) {
   } catch (...) {
     done.SetFault(std::current_exception());
   }
+  if (!done.GetTask().IsDone()) StartRoutine(FlowTimeout(done));
   return done.GetTask();
+}
+
+engine::Routine ConsentManager::FlowTimeout(engine::TaskCompletionSource<void> done) {
+  co_await engine::WaitRealtime(kFlowTimeoutSeconds);
+  if (done.GetTask().IsDone() || flowEnded_) co_return;
+  flowEnded_ = true;
+  engine::Log::Warning(
+      "ConsentManager: the consent flow timed out after {0} s; no ads are requested in this run",
+      kFlowTimeoutSeconds);
+  done.SetResult();
 }
 
 engine::Task<bool> ConsentManager::LoadAndShowFormIfRequiredAsync(bool /*forceShow*/) {

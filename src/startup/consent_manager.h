@@ -5,17 +5,22 @@
 // flow, on the main thread (each wait resumes there, whatever thread the consent SDK answers on),
 // and never changes during the run. Consent errors are ignored: the flow goes on. An exception
 // from a consent SDK call faults the task before the outcome is applied, so CanRequestAds() stays
-// false for the run.
+// false for the run. A consent SDK that never answers cannot hold the ads up: after
+// kFlowTimeoutSeconds of real time the flow is logged as timed out and ends, ads are not requested
+// for the run, and answers that come later change nothing.
 //
 // One instance per run: a second consent manager destroys its own object in OnCreated.
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 #include "engine/core/task.h"
 
 class ConsentManager : public engine::Component {
  public:
   static constexpr const char* kUsPrivacyKey = "IABUSPrivacy_String";
   static constexpr const char* kDoNotSellValue = "1YYN";
+  // Long enough for a player to read and answer a consent form.
+  static constexpr float kFlowTimeoutSeconds = 60.0f;
 
   // The live consent manager, or null.
   static ConsentManager* Instance();
@@ -38,6 +43,9 @@ class ConsentManager : public engine::Component {
   void OnDisposed() override;
 
  private:
+  engine::Routine FlowTimeout(engine::TaskCompletionSource<void> done);
+
+  bool flowEnded_ = false;  // applied, failed or timed out: later answers are ignored
   bool canRequestAds_ = false;
   bool hasUserConsent_ = false;
 };

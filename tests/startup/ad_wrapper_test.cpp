@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "engine/core/delayed_calls.h"
 #include "engine/core/fixed_step_runner.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
@@ -119,6 +123,7 @@ class AdWrapperTest : public engine::testing_io::TempDataFolderTest {
   std::shared_ptr<TestConsent> consent = std::make_shared<TestConsent>();
   bool firstOpen = false;
   std::unique_ptr<engine::FixedStepRunner> runner;
+  engine::LogCapture logs;
 
  private:
   engine::ScopedMemoryPreferences prefs_;
@@ -427,13 +432,94 @@ TEST_F(AdWrapperTest, FailedLoadsBackOffInRealTimeAndASuccessResetsTheWait) {
   engine::Time::SetTimeScale(1.f);
 }
 
-TEST_F(AdWrapperTest, FailingAnalyticsNeverStopsTheReload) {
-  Ads().Script(AdCallKind::LoadInterstitial, AdScript::Fail());
-  Events().Script(engine::AnalyticsCallKind::LogEventParameters,
-                  engine::AnalyticsScript::Fail("down"));
-  Started();
+TEST_F(AdWrapperTest, FailingAnalyticsNeverStopsLoadsRetriesOrTheCoolDown) {
+  Ads().Script(AdCallKind::LoadInterstitial, AdScript::Succeed(), 1);
+  Ads().Script(AdCallKind::LoadRewardedAd, AdScript::Fail());
+  Ads().Script(AdCallKind::ShowInterstitial, AdScript::Succeed(64 * 10));  // shown for 10 s
+  for (int i = 0; i < 100; ++i) {
+    Events().Script(engine::AnalyticsCallKind::LogEventParameters,
+                    engine::AnalyticsScript::Fail("down"));
+  }
+  AppLovinMaxSDK* wrapper = Started();
   runner->RunSeconds(2.1);
+  EXPECT_EQ(Ads().CountOf(AdCallKind::LoadRewardedAd), 2);  // the failed load was retried
+  EXPECT_TRUE(wrapper->IsRewardedAdReady());
+  int rewards = 0;
+  wrapper->ShowRewardedAd(
+      "", [&] { ++rewards; }, Timing::hint_1);
+  wrapper->ShowInterstitialAdmob("", nullptr, Timing::jigsaw_level_exit, false);
+  EXPECT_EQ(wrapper->curAdDCTime, 0.f);
+  runner->RunSeconds(10.0);  // the interstitial closes: reload and a fresh cool-down
+  EXPECT_EQ(rewards, 1);
   EXPECT_EQ(Ads().CountOf(AdCallKind::LoadInterstitial), 2);
+  EXPECT_LT(wrapper->curAdDCTime, 0.1f);
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning,
+                            "AppLovinMaxSDK: interstitial_ad_close not logged: down"));
+}
+
+TEST_F(AdWrapperTest, AWatchedRewardIsPaidOnceWhateverComesBeforeItRuns) {
+  AppLovinMaxSDK* wrapper = Started();
+  struct Case {
+    const char* name;
+    std::function<void(AppLovinMaxSDK&)> between;  // after the reward event, before the frame
+    int rewards;
+  };
+  int interstitialDone = 0;
+  const std::vector<Case> cases = {
+      {"nothing", [](AppLovinMaxSDK&) {}, 1},
+      {"an interstitial request passes the gate",
+       [&](AppLovinMaxSDK& w) {
+         w.curAdDCTime = 500.f;
+         w.ShowInterstitialAdmob(
+             "", [&] { ++interstitialDone; }, Timing::jigsaw_level_exit, false);
+       },
+       1},
+      {"the SDK reports the reward twice",
+       [](AppLovinMaxSDK& w) { w.OnRewardedAdReceivedRewardEvent(w.VideoID, {}, {}); }, 1},
+      {"a rewarded request with nothing ready",
+       [](AppLovinMaxSDK& w) {
+         w.ShowRewardedAd(
+             "", [] { FAIL() << "paid an ad never watched"; }, Timing::hint_2);
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runner->RunSeconds(1.1);  // the next rewarded ad has loaded
+    Ads().Script(AdCallKind::LoadRewardedAd, AdScript::Never());
+    int rewards = 0;
+    wrapper->ShowRewardedAd(
+        "", [&] { ++rewards; }, Timing::triple_diamonds);  // the fake rewards inside the call
+    EXPECT_EQ(wrapper->rewardClick, nullptr);
+    c.between(*wrapper);
+    runner->RunFrames(3);
+    EXPECT_EQ(rewards, c.rewards);
+    wrapper->OnRewardedAdReceivedRewardEvent(wrapper->VideoID, {}, {});  // a late duplicate
+    runner->RunFrames(3);
+    EXPECT_EQ(rewards, c.rewards);
+    wrapper->rewardClick = nullptr;
+    Ads().Script(AdCallKind::LoadRewardedAd, AdScript::Succeed());
+    wrapper->LoadRewardedAd();
+  }
+  EXPECT_EQ(interstitialDone, 1);  // once that interstitial was over
+}
+
+TEST_F(AdWrapperTest, RevenueThatIsNotANumberOrNegativeIsNotReported) {
+  AppLovinMaxSDK* wrapper = Started();
+  Events().ClearCalls();
+  logs.Clear();
+  const double bad[] = {-0.01, std::nan(""), std::numeric_limits<double>::infinity()};
+  for (double revenue : bad) {
+    wrapper->OnAdRevenuePaidEvent("unit", engine::AdInfo{"unit", "INTER", "NetX", "", revenue});
+  }
+  EXPECT_TRUE(Events().Calls().empty());
+  EXPECT_TRUE(Attribution().records.empty());
+  const std::vector<std::string> warnings = logs.Texts(engine::LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_EQ(warnings[0], "AppLovinMaxSDK: revenue -0.01 of unit is not reported");
+  wrapper->OnAdRevenuePaidEvent("unit", engine::AdInfo{"unit", "INTER", "NetX", "", 0.0});
+  EXPECT_EQ(Events().Calls().size(), 1u);  // nothing earned is still an impression
+  EXPECT_EQ(Attribution().records.size(), 1u);
 }
 
 TEST(AdSettingsTest, FromJsonReadsStringsAndRefusesOthers) {

@@ -195,16 +195,21 @@ TEST_F(RemoteConfigTest, UpdateEventActivatesOnlyWithoutAnError) {
   }
 }
 
-TEST_F(RemoteConfigTest, PushHandlersLogTokenAndSender) {
+TEST_F(RemoteConfigTest, PushHandlersLogTheTokenMaskedAndTheSender) {
   engine::GameObject::Create("AppDomain")->AddComponent<AppDomain>();
   Drain();
   log_.Clear();
+  Push().RaiseTokenReceived("dGVzdC10b2tlbi1mb3ItZGV2aWNl:APA91bXyz");
   Push().RaiseTokenReceived("tok-123");
   engine::PushMessage message;
   message.from = "/topics/news";
   Push().RaiseMessageReceived(message);
-  EXPECT_EQ(log_.Texts(), (std::vector<std::string>{"Received Registration Token: tok-123",
+  EXPECT_EQ(log_.Texts(), (std::vector<std::string>{"Received Registration Token: dGVz...bXyz",
+                                                    "Received Registration Token: *******",
                                                     "Received a new message from: /topics/news"}));
+  EXPECT_EQ(AppDomain::MaskToken(""), "");
+  EXPECT_EQ(AppDomain::MaskToken("123456789012"), "************");
+  EXPECT_EQ(AppDomain::MaskToken("1234567890123"), "1234...0123");
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include <optional>
 
+#include "engine/core/fixed_step_runner.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "startup/consent_manager.h"
 #include "startup/consent_manager_ad_consent.h"
 #include "startup_test_support.h"
@@ -166,6 +170,44 @@ TEST_F(ConsentTest, AdHookAddsTheManagerAndReportsItsOutcome) {
   Prefs().SetInt("FirstOpen", 1);
   engine::GameObject::Create("AppDomain")->AddComponent<AppDomain>();
   EXPECT_FALSE(SDK::AppLovin::AdHooks::IsFirstOpenApp());
+}
+
+TEST_F(ConsentTest, SdkThatNeverAnswersTimesOutAndAdsStayOff) {
+  for (ConsentCallKind silent : {ConsentCallKind::RequestConsentInfoUpdate,
+                                 ConsentCallKind::LoadAndShowConsentFormIfRequired}) {
+    SCOPED_TRACE(silent == ConsentCallKind::RequestConsentInfoUpdate ? "update" : "form");
+    engine::FrameLoop::Reset();
+    engine::RoutineScheduler::Main().Clear();
+    engine::FrameLoop::AddHook(engine::FramePhase::Routines, [] {
+      Drain();
+      engine::RoutineScheduler::Main().Step();
+    });
+    engine::FixedStepRunner runner;
+    engine::LogCapture logs;
+    ConsentSdk().SetCanRequestAds(true);
+    ConsentSdk().Script(silent,
+                        ConsentScript::Succeed(5));  // frames the fake is never given in time
+    ConsentManager* manager = Make();
+    engine::Task<void> task = manager->InitializeAndRequestAsync(false);
+    runner.RunSeconds(ConsentManager::kFlowTimeoutSeconds - 1.0);
+    EXPECT_TRUE(task.IsPending());
+    runner.RunSeconds(1.5);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(manager->CanRequestAds());
+    EXPECT_EQ(logs.Texts(engine::LogLevel::Warning),
+              std::vector<std::string>{"ConsentManager: the consent flow timed out after 60 s; no "
+                                       "ads are requested in this run"});
+    // A late answer changes nothing.
+    for (int i = 0; i < 8; ++i) {
+      ConsentSdk().AdvanceFrame();
+      runner.RunFrames(1);
+    }
+    for (const engine::ConsentCall& call : ConsentSdk().Calls())
+      EXPECT_NE(call.kind, ConsentCallKind::CanRequestAds);  // the outcome was never read
+    EXPECT_FALSE(manager->CanRequestAds());
+    EXPECT_TRUE(Privacy().Calls().empty());
+    engine::SceneManager::Reset();
+  }
 }
 
 }  // namespace

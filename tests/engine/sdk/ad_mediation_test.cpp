@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -128,7 +131,7 @@ class DesktopAdMediationTest : public ::testing::Test {
   double now = 0.0;
 };
 
-TEST_F(DesktopAdMediationTest, PlaceholderClosesAfterItsTimeAndThenReports) {
+TEST_F(DesktopAdMediationTest, WithoutAViewThePlaceholderClosesItselfAndThenReports) {
   DesktopAdMediationSdk sdk(false);
   std::vector<std::string> log;
   Listen(sdk.Interstitial(), log);
@@ -144,7 +147,7 @@ TEST_F(DesktopAdMediationTest, PlaceholderClosesAfterItsTimeAndThenReports) {
   EXPECT_TRUE(sdk.IsShowingFullScreen());
   EXPECT_FALSE(sdk.IsInterstitialReady("inter"));
   Until(sdk, now + 0.25);
-  EXPECT_EQ(log, (std::vector<std::string>{"loaded", "displayed"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"loaded", "displayed", "revenue:INTER"}));
   Until(sdk, now + DesktopAdMediationSdk::kShowSeconds);
   EXPECT_FALSE(sdk.IsShowingFullScreen());
   EXPECT_EQ(log, (std::vector<std::string>{"loaded", "displayed", "revenue:INTER", "hidden"}));
@@ -152,6 +155,64 @@ TEST_F(DesktopAdMediationTest, PlaceholderClosesAfterItsTimeAndThenReports) {
   EXPECT_EQ(log.size(), 4u);
   Until(sdk, now + 0.25);
   EXPECT_EQ(log.back(), "displayFailed");
+}
+
+// A view the test closes, like a player would.
+class ScriptedView : public AdPlaceholderView {
+ public:
+  void ShowFullScreen(const FullScreenPlaceholder& ad, std::function<void()> closed) override {
+    shown.push_back(ad.format + ":" + std::to_string(static_cast<int>(ad.rewardSeconds)));
+    close = std::move(closed);
+  }
+  void CloseFullScreen() override { ++takenAway; }
+  void SetBannerVisible(bool visible) override { banner = visible; }
+  std::vector<std::string> shown;
+  std::function<void()> close;
+  int takenAway = 0;
+  bool banner = false;
+};
+
+TEST_F(DesktopAdMediationTest, WithAViewThePlayerClosesAndARewardNeedsTheWholeCountdown) {
+  auto view = std::make_shared<ScriptedView>();
+  DesktopAdMediationSdk sdk(false);
+  sdk.SetPlaceholderView(view);
+  std::vector<std::string> log;
+  Listen(sdk.Rewarded(), log);
+  sdk.Rewarded().receivedReward.Subscribe(
+      [&log](const std::string&, const AdReward&, const AdInfo&) { log.push_back("reward"); });
+  struct Case {
+    const char* name;
+    double closeAfter;
+    std::vector<std::string> events;
+  };
+  const std::vector<Case> cases = {
+      {"closed early",
+       DesktopAdMediationSdk::kRewardSeconds - 0.5,
+       {"displayed", "revenue:REWARDED", "hidden"}},
+      {"watched to the end",
+       DesktopAdMediationSdk::kRewardSeconds + 10.0,
+       {"displayed", "revenue:REWARDED", "reward", "hidden"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sdk.LoadRewardedAd("video");
+    Until(sdk, now + DesktopAdMediationSdk::kLoadSeconds);
+    log.clear();
+    sdk.ShowRewardedAd("video");
+    EXPECT_EQ(view->shown.back(), "REWARDED:5");
+    Until(sdk, now + c.closeAfter);  // the placeholder waits for the player
+    EXPECT_TRUE(sdk.IsShowingFullScreen());
+    ASSERT_TRUE(view->close);
+    std::exchange(view->close, nullptr)();
+    Until(sdk, now + DesktopAdMediationSdk::kRewardSeconds + 1.0);
+    EXPECT_FALSE(sdk.IsShowingFullScreen());
+    EXPECT_EQ(log, c.events);
+  }
+  sdk.CreateBanner("banner", BannerPosition::BottomCenter);
+  sdk.ShowBanner("banner");
+  EXPECT_TRUE(view->banner);
+  sdk.HideBanner("banner");
+  EXPECT_FALSE(view->banner);
 }
 
 TEST(AdAttributionTest, FakeRecordsAndFailsAsScripted) {

@@ -105,6 +105,7 @@ std::string ServerRequest::Header(std::string_view name) const {
 struct ContentServer::Impl {
   mutable std::mutex mutex;
   std::map<std::pair<std::string, std::string>, std::shared_ptr<const Handler>> routes;
+  std::map<std::pair<std::string, std::string>, std::shared_ptr<const Handler>> prefixRoutes;
   fs::path folder;
   std::string prefix = "/";
   std::vector<ServerRequest> requests;
@@ -135,7 +136,16 @@ void ContentServer::Impl::Handle(const httplib::Request& in, httplib::Response& 
   out.status = response.status;
   for (const auto& [name, value] : response.headers)
     out.set_header(name, value);
-  if (response.chunked) {
+  if (response.promisedLength > response.body.size()) {
+    auto body = std::make_shared<std::string>(std::move(response.body));
+    out.set_content_provider(response.promisedLength, response.contentType,
+                             [body](size_t offset, size_t, httplib::DataSink& sink) {
+                               // Whatever there is, then a closed connection.
+                               if (offset < body->size())
+                                 return sink.write(body->data() + offset, body->size() - offset);
+                               return false;
+                             });
+  } else if (response.chunked) {
     auto body = std::make_shared<std::string>(std::move(response.body));
     out.set_chunked_content_provider(response.contentType,
                                      [body](size_t offset, httplib::DataSink& sink) {
@@ -160,7 +170,18 @@ ServerResponse ContentServer::Impl::Answer(const ServerRequest& request) {
     std::lock_guard lock(mutex);
     const std::string& method = request.method == "HEAD" ? "GET" : request.method;
     auto it = routes.find({method, request.path});
-    if (it != routes.end()) handler = it->second;
+    if (it != routes.end()) {
+      handler = it->second;
+    } else {
+      size_t longest = 0;
+      for (const auto& [key, candidate] : prefixRoutes) {
+        if (key.first == method && request.path.starts_with(key.second) &&
+            key.second.size() >= longest) {
+          longest = key.second.size();
+          handler = candidate;
+        }
+      }
+    }
   }
   if (handler) {
     try {
@@ -232,6 +253,16 @@ void ContentServer::On(std::string method, std::string path, Handler handler) {
     impl_->routes[key] = std::make_shared<const Handler>(std::move(handler));
   } else {
     impl_->routes.erase(key);
+  }
+}
+
+void ContentServer::OnPrefix(std::string method, std::string prefix, Handler handler) {
+  std::lock_guard lock(impl_->mutex);
+  auto key = std::make_pair(std::move(method), std::move(prefix));
+  if (handler) {
+    impl_->prefixRoutes[key] = std::make_shared<const Handler>(std::move(handler));
+  } else {
+    impl_->prefixRoutes.erase(key);
   }
 }
 

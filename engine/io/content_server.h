@@ -1,7 +1,8 @@
 #pragma once
 // ContentServer: a small HTTP server on 127.0.0.1 for the embedded content service and for test
 // fakes. It answers, in this order: a route registered with On(method, path) (exact path, query
-// ignored), then for GET and HEAD a file of the served folder, else 404. A request path that
+// ignored), a route registered with OnPrefix (the longest matching prefix), then for GET and
+// HEAD a file of the served folder, else 404. A request path that
 // would leave the folder (a ".." segment, or a link pointing outside) is refused with 403.
 // Every request is logged before it is answered, for tests to inspect.
 //
@@ -12,6 +13,7 @@
 // Headers of a logged request are in the order the server library keeps them: sorted by name
 // without regard to case, repeated names in arrival order.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,6 +42,9 @@ struct ServerResponse {
   HeaderList headers;
   // Sent without a Content-Length, in chunks, so the client learns the size only at the end.
   bool chunked = false;
+  // When above the body's size: the Content-Length promises this many bytes and the connection
+  // closes after the body, as a server that dies mid-reply would.
+  size_t promisedLength = 0;
 
   static ServerResponse Text(int status, std::string body) {
     ServerResponse response;
@@ -63,6 +68,9 @@ class ContentServer {
   void ServeFolder(std::filesystem::path folder, std::string urlPrefix = "/");
   // Replaces any handler of the same method and path.
   void On(std::string method, std::string path, Handler handler);
+  // A handler for every path that starts with prefix (for example "/pictures/"), used when no
+  // exact route matches. Replaces any handler of the same method and prefix.
+  void OnPrefix(std::string method, std::string prefix, Handler handler);
 
   // False, with a log line, when the port cannot be bound or the server is already running.
   bool Start(int port = 0);

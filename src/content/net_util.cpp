@@ -333,7 +333,7 @@ void ReadValue(Json& out, const Json& v, MemberPath& path) {
 template <WireRecord T>
 void ReadValue(std::optional<std::vector<T>>& out, const Json& v, MemberPath& path) {
   if (v.is_null()) {
-    out.reset();
+    out = std::vector<T>{};  // no list reads as an empty one
     return;
   }
   if (!v.is_array()) WrongKind(path, "an array", v);

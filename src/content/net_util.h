@@ -4,8 +4,9 @@
 // Reading: each reply key fills the member of the same name, compared without regard to ASCII
 // letter case; keys that match no member are skipped; a key given twice keeps the later value;
 // a missing key leaves the member's default. null is accepted only for strings (read as empty),
-// lists, nested records, untyped members and nullable numbers (read as no value); a null element
-// of a list of records is dropped. Any other null, a value of the wrong kind or a number out of
+// lists (read as empty: a reply's missing or null list counts as an empty one), nested records,
+// untyped members and nullable numbers (read as no value); a null element of a list of records is
+// dropped. Any other null, a value of the wrong kind or a number out of
 // its member's range fails the whole reply with a message naming the member's path.
 //
 // Writing: compact JSON, members in declared order under their exact names; a member without a

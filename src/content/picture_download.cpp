@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/net_settings.h"
+#include "content/picture_bytes.h"
 #include "engine/core/log.h"
 #include "engine/core/task_executor.h"
 #include "engine/io/files.h"
@@ -164,12 +165,19 @@ engine::Task<PictureDownloadResult> HttpFileDownloader::DownloadAsync(
   engine::RunOn(NetSettings::FileExecutor(), [path = _filePath] {
     return engine::FileExists(path) ? engine::ReadFile(path) : engine::ReadResult{};
   }).Then([op, self](const engine::Task<engine::ReadResult>& read) {
+    std::string problem;
     if (read.IsCompleted() && read.Result().Ok()) {
-      op->Report(1.f);
-      op->Finish(true, "", read.Result().bytes);
-      return;
+      // A file left by an older version may be broken; it is fetched again and replaced.
+      problem = PictureBytes::Problem(read.Result().bytes);
+      if (problem.empty()) {
+        op->Report(1.f);
+        op->Finish(true, "", read.Result().bytes);
+        return;
+      }
     }
-    if (read.IsCompleted() && read.Result().status == engine::ReadStatus::Unreadable) {
+    if (!problem.empty()) {
+      engine::Log::Error("Failed to read local file: " + op->path.string() + ". Error: " + problem);
+    } else if (read.IsCompleted() && read.Result().status == engine::ReadStatus::Unreadable) {
       engine::Log::Error("Failed to read local file: " + op->path.string() +
                          ". Error: " + read.Result().error);
     } else if (!read.IsCompleted()) {
@@ -222,6 +230,13 @@ void Fetch(const std::shared_ptr<DownloadOperation>& op, const HttpFileDownloade
         return;
       }
       std::vector<std::uint8_t> bytes(response.body.begin(), response.body.end());
+      // Only a whole picture is stored and handed out: the cache never expires, so a broken
+      // reply kept there would stay broken.
+      if (const std::string problem = PictureBytes::Problem(bytes); !problem.empty()) {
+        engine::Log::Error("Download failed: " + problem + "  url : " + op->url);
+        op->Finish(false, problem);
+        return;
+      }
       downloader.SaveFileAsync(bytes).Then(
           [op, bytes](const engine::Task<SaveResult>& saved) mutable {
             const SaveResult& save = saved.Result();

@@ -9,9 +9,12 @@
 //   cancelled through the token   (false, "Download aborted")
 //   client shut down meanwhile    (false, "Download cancelled"), logged at information level
 //   HTTP or transport failure     (false, client's error text), "Download failed: ..." logged
+//   a reply that is no whole      (false, "Not a picture" or "Truncated picture"), logged as
+//     picture (PictureBytes)      "Download failed: ..." and never stored
 //   stored copy could not be made (false, the save's message)
 //   anything else                 (false, its message), "Download error: " + message logged
-// An unreadable cache file is logged ("Failed to read local file: ...") and fetched again. A URL
+// An unreadable cache file, or one that is no whole picture, is logged ("Failed to read local
+// file: ...") and fetched again. A URL
 // that yields no safe file name, or that NetSettings::IsAllowedUrl refuses, is an error of the
 // last kind and never touches the disk or the network.
 

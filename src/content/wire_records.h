@@ -4,9 +4,10 @@
 // is always a deep one.
 //
 // Member kinds follow the mapper's rules (net_util.h): a nullable number is std::optional and
-// distinguishes "no value" from 0; a list or nested record that the reply may leave out or set to
-// null is std::optional as well, because readers tell "no list" from "an empty list"; a string
-// without a value is empty; an untyped member holds any JSON value (null when absent).
+// distinguishes "no value" from 0; a nested record that the reply may leave out or set to null is
+// std::optional as well. Lists are std::optional too but start, and map from a missing or null
+// key, as empty lists: readers never meet "no list" in a reply. A string without a value is
+// empty; an untyped member holds any JSON value (null when absent).
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -53,7 +54,7 @@ struct CategoryItemData {
 
 struct CategoryItemListResponse {
   int32_t Code = 0;
-  std::optional<std::vector<CategoryItemData>> Data;
+  std::optional<std::vector<CategoryItemData>> Data = std::vector<CategoryItemData>{};
   std::string Msg;
   bool operator==(const CategoryItemListResponse&) const = default;
 };
@@ -82,14 +83,13 @@ struct CategoryPictureItemData {
   int32_t UnitDay = 0;
   std::string Url;
   std::string OnlineTime;
-  // Starts empty; only an explicit null in a reply leaves it without a list.
   std::optional<std::vector<CategoryData>> CategoryList = std::vector<CategoryData>{};
   bool operator==(const CategoryPictureItemData&) const = default;
 };
 
 struct CategoryPictureItemListResponse {
   int64_t Code = 0;
-  std::optional<std::vector<CategoryPictureItemData>> Rows;
+  std::optional<std::vector<CategoryPictureItemData>> Rows = std::vector<CategoryPictureItemData>{};
   std::string Msg;
   int64_t Total = 0;
   bool operator==(const CategoryPictureItemListResponse&) const = default;
@@ -123,7 +123,7 @@ struct DailyItemData {
 };
 
 struct DailyMonthListData {
-  std::optional<std::vector<DailyItemData>> DailyImages;
+  std::optional<std::vector<DailyItemData>> DailyImages = std::vector<DailyItemData>{};
   int64_t UnitMonth = 0;  // 1 to 12
   int64_t UnitYear = 0;
   bool operator==(const DailyMonthListData&) const = default;
@@ -131,7 +131,7 @@ struct DailyMonthListData {
 
 struct DailyItemListResponse {
   int64_t Code = 0;
-  std::optional<std::vector<DailyMonthListData>> Data;
+  std::optional<std::vector<DailyMonthListData>> Data = std::vector<DailyMonthListData>{};
   std::string Msg;
   bool operator==(const DailyItemListResponse&) const = default;
 };
@@ -166,7 +166,8 @@ struct HomeDailyBannerItem {
 };
 
 struct HomeBannerData {
-  std::optional<std::vector<HomeBannerCategoryListItem>> CategoryList;
+  std::optional<std::vector<HomeBannerCategoryListItem>> CategoryList =
+      std::vector<HomeBannerCategoryListItem>{};
   std::optional<HomeDailyBannerItem> DailyBanner;
   bool operator==(const HomeBannerData&) const = default;
 };

@@ -7,7 +7,17 @@ namespace Veltrane::TesselonEngine::Services {
 engine::Handle<engine::Texture> TextureCache::Touch(const std::string& url, bool isDontDestroy) {
   DropIfDead(url);
   auto found = textureCacheDict.find(url);
-  if (found == textureCacheDict.end()) return {};
+  if (found == textureCacheDict.end()) {
+    // Evicted but still shown: back into the cache rather than a second copy of the picture.
+    engine::Handle<engine::Texture> reclaimed = Reclaim(url);
+    if (!reclaimed) return {};
+    if (isDontDestroy) {
+      SetKeptTexture(url, reclaimed);
+    } else {
+      SetTextureCache(url, reclaimed);
+    }
+    return reclaimed;
+  }
   if (!isDontDestroy) {
     RemoveFromOrder(url);
     cacheOrder.push_back(url);
@@ -27,7 +37,7 @@ bool TextureCache::SetTextureCache(const std::string& url,
     cacheOrder.pop_front();
     auto evicted = textureCacheDict.find(oldest);
     if (evicted != textureCacheDict.end()) {
-      if (evicted->second.IsAlive()) pendingDestroyQueue.push_back(evicted->second);
+      if (evicted->second.IsAlive()) pendingDestroyQueue.push_back({oldest, evicted->second});
       textureCacheDict.erase(evicted);
     }
   }
@@ -43,12 +53,28 @@ bool TextureCache::SetKeptTexture(const std::string& url, engine::Handle<engine:
   return textureCacheDict.emplace(url, texture).second;
 }
 
-bool TextureCache::DestroyNextPending() {
+bool TextureCache::DestroyNextPending(const InUse& inUse) {
   if (pendingDestroyQueue.empty()) return false;
-  engine::Handle<engine::Texture> texture = pendingDestroyQueue.front();
+  Pending next = std::move(pendingDestroyQueue.front());
   pendingDestroyQueue.pop_front();
-  if (texture.IsAlive()) engine::Texture::Destroy(texture);
+  if (!next.texture.IsAlive()) return true;
+  if (inUse && inUse(next.texture)) {
+    pendingDestroyQueue.push_back(std::move(next));
+  } else {
+    engine::Texture::Destroy(next.texture);
+  }
   return true;
+}
+
+engine::Handle<engine::Texture> TextureCache::Reclaim(const std::string& url) {
+  for (auto it = pendingDestroyQueue.begin(); it != pendingDestroyQueue.end(); ++it) {
+    if (it->url == url && it->texture.IsAlive()) {
+      engine::Handle<engine::Texture> texture = it->texture;
+      pendingDestroyQueue.erase(it);
+      return texture;
+    }
+  }
+  return {};
 }
 
 void TextureCache::DropIfDead(const std::string& url) {

@@ -4,9 +4,14 @@
 // most MaxCacheCount URLs; each insertion into a full order evicts the oldest one and queues its
 // texture for destruction, which the service carries out at its own pace. Kept-alive entries
 // (banner pages, collection covers) are in the map only and are never evicted. Main thread only.
+//
+// A texture some screen still shows is never destroyed under it: its destruction waits (it goes
+// back to the end of the queue) until nothing shows it, and a request for its URL meanwhile takes
+// it back into the cache instead of loading the picture again.
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -38,9 +43,13 @@ class TextureCache {
   // A kept-alive entry: in the map only, never evicted; false when url is already cached.
   bool SetKeptTexture(const std::string& url, engine::Handle<engine::Texture> texture);
 
-  // Takes one texture off the destruction queue and destroys it if it still exists; false when
-  // the queue was empty.
-  bool DestroyNextPending();
+  // Whether a texture is still shown somewhere.
+  using InUse = std::function<bool(const engine::Handle<engine::Texture>&)>;
+
+  // Takes one texture off the destruction queue and destroys it if it still exists, unless
+  // inUse says it is shown: then it goes back to the end of the queue. False when the queue was
+  // empty.
+  bool DestroyNextPending(const InUse& inUse = {});
   size_t PendingDestroyCount() const { return pendingDestroyQueue.size(); }
 
   // Oldest first.
@@ -54,7 +63,15 @@ class TextureCache {
 
   std::list<std::string> cacheOrder;  // eviction order, oldest first
   std::unordered_map<std::string, engine::Handle<engine::Texture>> textureCacheDict;
-  std::deque<engine::Handle<engine::Texture>> pendingDestroyQueue;
+  // A texture waiting for destruction, by the URL it was cached under.
+  struct Pending {
+    std::string url;
+    engine::Handle<engine::Texture> texture;
+  };
+  // Takes a live texture of url back off the destruction queue; null when there is none.
+  engine::Handle<engine::Texture> Reclaim(const std::string& url);
+
+  std::deque<Pending> pendingDestroyQueue;
 };
 
 }  // namespace Veltrane::TesselonEngine::Services

@@ -8,8 +8,10 @@
 #include "content/built_in_pictures.h"
 #include "content/category_picture_local_data.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/image_codec.h"
+#include "engine/ui/raw_image.h"
 
 namespace Veltrane::TesselonEngine::Services {
 
@@ -19,6 +21,14 @@ constexpr const char* kEmptyUrlError = "TextureService GetTexture url is null or
 
 void LogLoadFailure(const std::string& message, const std::string& url) {
   engine::Log::Error("Fail LoadTexture :" + message + url);
+}
+
+// Whether a picture view (active or not: a hidden tab comes back) still shows the texture.
+bool IsShown(const engine::Handle<engine::Texture>& texture) {
+  for (const engine::RawImage* image : engine::FindObjectsOfType<engine::RawImage>(true)) {
+    if (!image->IsDestroyed() && image->GetTexture() == texture) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -122,7 +132,7 @@ void TextureService::OnFrame() {
     destroyTimer += dt;
     if (destroyTimer >= destroyInterval) {
       destroyTimer = 0;
-      cache_.DestroyNextPending();
+      cache_.DestroyNextPending(IsShown);
     }
   }
 

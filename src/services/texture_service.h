@@ -4,7 +4,7 @@
 // most maxCallbackPerFrame (1) finished load back every callbackInterval (0.03 s) and destroys
 // one texture evicted from the cache every destroyInterval (0.1 s). The cache (TextureCache)
 // keeps at most 200 evictable textures by URL, least recently requested first out; an evicted
-// texture is destroyed whether or not a screen still shows it, which is why users hold handles.
+// texture is destroyed only once no picture view (RawImage) shows it any more.
 //
 // One per scene: the first instance created wins, and a later one destroys its own object at once
 // and does nothing else. Main thread only; a load's continuation resumes on the main thread.

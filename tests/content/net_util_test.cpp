@@ -48,10 +48,16 @@ TEST(NetUtil, CategoryListMatchesKeysWithoutRegardToCase) {
   EXPECT_EQ(c.Sort, 2);
   EXPECT_EQ((*reply.Data)[1], CategoryItemData{});  // every key missing: defaults
 
-  // Without the key there is no list at all, which readers tell from an empty one.
-  EXPECT_FALSE(Mapped<CategoryItemListResponse>(R"({"code":0})").Data.has_value());
-  EXPECT_TRUE(Mapped<CategoryItemListResponse>(R"({"data":[]})").Data->empty());
-  EXPECT_FALSE(Mapped<CategoryItemListResponse>(R"({"data":null})").Data.has_value());
+  // A missing or null list counts as an empty one, so no reader meets "no list".
+  for (const char* text : {R"({"code":0})", R"({"data":[]})", R"({"data":null})"}) {
+    const auto mapped = Mapped<CategoryItemListResponse>(text);
+    ASSERT_TRUE(mapped.Data.has_value()) << text;
+    EXPECT_TRUE(mapped.Data->empty()) << text;
+  }
+  EXPECT_EQ(Mapped<CategoryPictureItemListResponse>(R"({"total":3})").Rows,
+            std::vector<CategoryPictureItemData>{});
+  EXPECT_EQ(Mapped<DailyItemListResponse>(R"({"data":null})").Data,
+            std::vector<DailyMonthListData>{});
 }
 
 TEST(NetUtil, PicturePageKeepsNullableNumbersAndCategoryLists) {
@@ -79,8 +85,8 @@ TEST(NetUtil, PicturePageKeepsNullableNumbersAndCategoryLists) {
   const CategoryPictureItemData& bare = (*page.Rows)[1];
   EXPECT_EQ(bare.CategoryId, std::nullopt);
   EXPECT_EQ(bare.MainType, std::nullopt);
-  EXPECT_EQ(bare.CategoryList, std::vector<CategoryData>{});  // starts as an empty list
-  EXPECT_EQ((*page.Rows)[2].CategoryList, std::nullopt);
+  EXPECT_EQ(bare.CategoryList, std::vector<CategoryData>{});             // starts as an empty list
+  EXPECT_EQ((*page.Rows)[2].CategoryList, std::vector<CategoryData>{});  // null: empty too
 }
 
 TEST(NetUtil, DailyRepliesNestListsAndKeepUntypedValues) {
@@ -101,7 +107,7 @@ TEST(NetUtil, DailyRepliesNestListsAndKeepUntypedValues) {
   EXPECT_EQ(day.Sort.dump(), R"({"deep":[1,"two",null]})");
   EXPECT_EQ(day.date, "set by the reply");  // the plain field is a member like any other
   EXPECT_TRUE((*september.DailyImages)[1].Sort.is_null());
-  EXPECT_FALSE((*reply.Data)[1].DailyImages.has_value());
+  EXPECT_EQ((*reply.Data)[1].DailyImages, std::vector<DailyItemData>{});
 }
 
 TEST(NetUtil, HomeBannerFixtureMapsAndRoundTrips) {
@@ -129,10 +135,10 @@ TEST(NetUtil, HomeBannerFixtureMapsAndRoundTrips) {
   EXPECT_EQ(NetUtil::ToJson(*reply.Data->DailyBanner),
             R"({"CategoryId":4294967301,"Date":"2025-09-12","Id":88,)"
             R"("ImgUrl":"https://cdn.example/d/12.jpg","ItemId":5,"Starts":0,"Code":"D20250912"})");
-  EXPECT_EQ(NetUtil::ToJson(HomeBannerData{}), R"({"CategoryList":null,"DailyBanner":null})");
+  EXPECT_EQ(NetUtil::ToJson(HomeBannerData{}), R"({"CategoryList":[],"DailyBanner":null})");
 
   const auto empty = Mapped<HomeBannerDataResponse>(R"({"data":{"dailyBanner":null}})");
-  EXPECT_FALSE(empty.Data->CategoryList.has_value());
+  EXPECT_EQ(empty.Data->CategoryList, std::vector<HomeBannerCategoryListItem>{});
   EXPECT_FALSE(empty.Data->DailyBanner.has_value());
 }
 

@@ -42,6 +42,14 @@ std::vector<std::uint8_t> Bytes(const std::string& text) {
   return {text.begin(), text.end()};
 }
 
+// The smallest bytes the downloader takes for a whole JPEG: start marker, tag, end marker.
+std::string Jpeg(const std::string& tag) {
+  return "\xFF\xD8\xFF" + tag + "\xFF\xD9";
+}
+std::vector<std::uint8_t> Picture(const std::string& tag) {
+  return Bytes(Jpeg(tag));
+}
+
 TEST(NetDataManager, GetUrlBySize) {
   struct Case {
     const char* url;
@@ -137,9 +145,11 @@ class PictureDownloadTest : public engine::testing_io::TempDataFolderTest {
     TempDataFolderTest::TearDown();
   }
 
+  // A successful reply carries a picture tagged body; a failed one the body itself.
   void Serve(const std::string& path, int status, const std::string& body) {
     server_.On("GET", path, [=](const engine::ServerRequest&) {
-      engine::ServerResponse response = engine::ServerResponse::Text(status, body);
+      engine::ServerResponse response =
+          engine::ServerResponse::Text(status, status < 400 ? Jpeg(body) : body);
       response.contentType = "image/jpeg";
       return response;
     });
@@ -158,13 +168,13 @@ TEST_F(PictureDownloadTest, SizedAndUnsizedPicturesAreTwoCachedFiles) {
   auto& net = NetDataManager::Instance();
   const PictureDownloadResult sized = Await(net.DownLoadPicture(Url("/a/b/pic.jpg"), 512));
   EXPECT_TRUE(sized.success) << sized.message;
-  EXPECT_EQ(sized.bytes, Bytes("small"));
+  EXPECT_EQ(sized.bytes, Picture("small"));
   const PictureDownloadResult full = Await(net.DownLoadPicture(Url("/a/b/pic.jpg"), 0, "ignored"));
   EXPECT_TRUE(full.success) << full.message;
-  EXPECT_EQ(full.bytes, Bytes("large"));
+  EXPECT_EQ(full.bytes, Picture("large"));
   EXPECT_EQ(PictureDiskCache::Folder(), Root() / engine::DataFolder::AppId());
-  EXPECT_EQ(engine::ReadFile(CacheFile("pic_512x512.jpg")).bytes, Bytes("small"));
-  EXPECT_EQ(engine::ReadFile(CacheFile("pic.jpg")).bytes, Bytes("large"));
+  EXPECT_EQ(engine::ReadFile(CacheFile("pic_512x512.jpg")).bytes, Picture("small"));
+  EXPECT_EQ(engine::ReadFile(CacheFile("pic.jpg")).bytes, Picture("large"));
   // Nothing but the two pictures: no temporary file is left behind.
   EXPECT_EQ(engine::ListFolder(PictureDiskCache::Folder()).size(), 2u);
   for (const auto& request : server_.Requests()) {
@@ -192,7 +202,7 @@ TEST_F(PictureDownloadTest, ASecondRequestIsAnsweredFromDiskEvenWhenTheHostChang
   HttpFileDownloader again(Url("/p/my%20pic.jpg"), {}, [&](float p) { lastProgress = p; });
   const PictureDownloadResult cached = Await(again.DownloadAsync());
   EXPECT_TRUE(cached.success);
-  EXPECT_EQ(cached.bytes, Bytes("first"));
+  EXPECT_EQ(cached.bytes, Picture("first"));
   EXPECT_EQ(lastProgress, 1.f);
   EXPECT_EQ(RequestCount(), requests);
 }
@@ -208,6 +218,62 @@ TEST_F(PictureDownloadTest, AFailedDownloadIsLoggedAndWritesNothing) {
   EXPECT_TRUE(
       log.Contains(LogLevel::Error, "Download failed: HTTP 404  url : " + Url("/a/missing.jpg")));
   EXPECT_FALSE(engine::FileExists(CacheFile("missing.jpg")));
+}
+
+TEST_F(PictureDownloadTest, ARepliedBodyThatIsNoWholePictureIsNeverCached) {
+  const std::string jpeg = Jpeg("whole");
+  const std::string png = std::string("\x89PNG\r\n\x1A\n", 8) + "0123456789" +
+                          std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+  struct Case {
+    std::string body;
+    const char* problem;  // "" when it is a whole picture
+  };
+  const Case cases[] = {
+      {jpeg, ""},
+      {jpeg + std::string(10, '\0'), ""},  // padding after the end marker
+      {png, ""},
+      {jpeg.substr(0, jpeg.size() - 2), "Truncated picture"},
+      {png.substr(0, png.size() - 3), "Truncated picture"},
+      {"<html><body>Service unavailable</body></html>", "Not a picture"},
+      {"", "Not a picture"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string path = "/c/pic" + std::to_string(n++) + ".jpg";
+    server_.On("GET", path, [body = c.body](const engine::ServerRequest&) {
+      return engine::ServerResponse::Text(200, body);
+    });
+    engine::LogCapture log;
+    const PictureDownloadResult result =
+        Await(NetDataManager::Instance().DownLoadPicture(Url(path), 0));
+    const std::string file = path.substr(3);
+    if (*c.problem == '\0') {
+      EXPECT_TRUE(result.success) << path << " " << result.message;
+      EXPECT_TRUE(engine::FileExists(CacheFile(file))) << path;
+      continue;
+    }
+    EXPECT_FALSE(result.success) << path;
+    EXPECT_EQ(result.message, c.problem);
+    EXPECT_TRUE(result.bytes.empty());
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, std::string("Download failed: ") + c.problem + "  url : " + Url(path)));
+    EXPECT_FALSE(engine::FileExists(CacheFile(file))) << path;
+  }
+}
+
+TEST_F(PictureDownloadTest, ABrokenCachedFileIsFetchedAgainAndReplaced) {
+  ASSERT_TRUE(engine::WriteFileAtomic(CacheFile("pic.jpg"), Bytes("\xFF\xD8\xFF cut short")));
+  Serve("/a/pic.jpg", 200, "fresh");
+  engine::LogCapture log;
+  const PictureDownloadResult result =
+      Await(NetDataManager::Instance().DownLoadPicture(Url("/a/pic.jpg"), 0));
+  ASSERT_TRUE(result.success) << result.message;
+  EXPECT_EQ(result.bytes, Picture("fresh"));
+  EXPECT_EQ(RequestCount(), 1u);
+  EXPECT_EQ(engine::ReadFile(CacheFile("pic.jpg")).bytes, Picture("fresh"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Error, "Failed to read local file: " + CacheFile("pic.jpg").string() +
+                                        ". Error: Truncated picture"));
 }
 
 TEST_F(PictureDownloadTest, APictureThatCannotBeStoredIsNotHandedOut) {

@@ -29,6 +29,7 @@
 #include "engine/render/image_codec.h"
 #include "engine/render/render_device.h"
 #include "engine/render/texture.h"
+#include "engine/ui/raw_image.h"
 #include "services/texture_service.h"
 
 namespace Veltrane::TesselonEngine::Services {
@@ -220,6 +221,41 @@ TEST_F(TextureServiceTest, TheTwoHundredAndFirstEvictsTheLeastRecentlyRequested)
   EXPECT_TRUE(old2[0].texture.IsAlive());
   runner->RunFrames(1);
   EXPECT_FALSE(old2[0].texture.IsAlive());
+  EXPECT_EQ(service->Cache().PendingDestroyCount(), 0u);
+}
+
+TEST_F(TextureServiceTest, AnEvictedTextureStillShownWaitsAndIsTakenBackOnRequest) {
+  service->Cache().MaxCacheCount = 2;
+  const Handle<Texture> shown = Load("shown");
+  const Handle<Texture> hidden = Load("hidden");
+  // A cell's picture view keeps showing "shown" while it sits in an inactive list.
+  engine::GameObject* cell = engine::GameObject::Create("Cell");
+  cell->AddComponent<engine::RawImage>()->SetTexture(shown);
+  cell->SetActive(false);
+  Load("third");
+  Load("fourth");  // both earlier ones are evicted
+  ASSERT_EQ(service->Cache().PendingDestroyCount(), 2u);
+  runner->RunFrames(40);  // time for many destructions
+  EXPECT_TRUE(shown.IsAlive()) << "destroyed under the cell that shows it";
+  EXPECT_FALSE(hidden.IsAlive());
+  EXPECT_EQ(service->Cache().PendingDestroyCount(), 1u);
+
+  // Asked for again while still shown: the same texture, from the cache, without a load.
+  const size_t loads = loader->calls.size();
+  std::vector<Delivery> again;
+  Request("shown", again);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].texture, shown);
+  EXPECT_EQ(loader->calls.size(), loads);
+  EXPECT_TRUE(service->IsCacheTexture("shown"));
+  EXPECT_EQ(service->Cache().Order().back(), "shown");
+
+  // Once no view shows it, an eviction destroys it as usual.
+  cell->GetComponent<engine::RawImage>()->SetTexture({});
+  Load("fifth");
+  Load("sixth");
+  runner->RunFrames(40);
+  EXPECT_FALSE(shown.IsAlive());
   EXPECT_EQ(service->Cache().PendingDestroyCount(), 0u);
 }
 

@@ -223,6 +223,18 @@ TEST_F(ContentServiceTest, PicturesAndTheirThumbnailsArePaintedOnDemandAndServed
   EXPECT_TRUE(engine::FileExists(pictureCache_.Path() / (code + "_512x512.jpg")));
   EXPECT_TRUE(engine::FileExists(CacheFile(url)));
 
+  // The built-in pictures the app ships, at their two sizes.
+  for (const auto& [name, width] : {std::pair{"I20250908134015A138.jpg", 1024},
+                                    std::pair{"I20250908134015A138_512x512.jpg", 512}}) {
+    const auto reply = Get(std::string("/PrePic/") + name);
+    ASSERT_EQ(reply.status, 200) << name;
+    const auto image = engine::DecodeImage(
+        std::span(reinterpret_cast<const std::uint8_t*>(reply.body.data()), reply.body.size()));
+    ASSERT_TRUE(image) << name;
+    EXPECT_EQ(image->width, width);
+  }
+  EXPECT_EQ(Get("/PrePic/" + code + ".jpg").status, 404);
+
   // Only catalogue pictures, by their exact names; nothing else is ever read.
   for (const std::string& target : std::vector<std::string>{
            "/pictures/" + code + "_256x256.jpg", "/pictures/" + code + ".png",
@@ -295,6 +307,33 @@ TEST_F(ContentServiceTest, EachRequestIsLoggedInOneLine) {
   EXPECT_TRUE(lines[0].starts_with("Content service: POST /app-api/api/item/list -> 200 ("));
   EXPECT_EQ(lines[1],
             "Content service: GET /app-api/api/category/list -> 500 (21 bytes) [server error]");
+}
+
+}  // namespace
+}  // namespace TesselonTools
+
+namespace TesselonTools {
+namespace {
+
+TEST(ContentServiceWarmUp, WithoutTheBuildsPicturesTheFirstPageIsPaintedInTheBackground) {
+  engine::testing_io::TempFolder cache;
+  EmbeddedContentService service;
+  ContentServiceOptions options;
+  options.prebuiltPictures = cache.Path() / "missing";
+  options.pictureSize = 80;
+  ASSERT_TRUE(service.Start(cache.Path(), options));
+  // The first picture of "For You" comes first.
+  const Demo::DemoCatalogue& catalogue = Demo::DemoCatalogue::Get();
+  const std::string first =
+      catalogue
+          .Pictures()[catalogue.FindCategory(Demo::DemoCatalogue::kForYouCategoryId)->pictures[0]]
+          .code;
+  const auto file = cache.Path() / (first + ".jpg");
+  for (int i = 0; i < 5000 && !engine::FileExists(file); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(engine::FileExists(file));
+  EXPECT_TRUE(engine::FileExists(cache.Path() / (first + "_512x512.jpg")));
+  service.Stop();  // stops the painting too
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/built_in_pictures.h"
+#include "content/category_picture_local_data.h"
 #include "engine/core/log.h"
 #include "engine/io/content_server.h"
 #include "tools/content_service/content_replies.h"
@@ -20,6 +22,23 @@ using engine::ServerRequest;
 using engine::ServerResponse;
 
 constexpr int kFirstPageSize = 60;
+constexpr const char* kBuiltInPicturePath = "/PrePic/";
+
+// A built-in picture's file: "<code>.jpg" is the full picture, "<code>_512x512.jpg" the
+// thumbnail; only the eight shipped codes.
+std::optional<std::string> BuiltInPicture(std::string_view name) {
+  constexpr std::string_view kJpg = ".jpg", kThumbnail = "_512x512";
+  if (!name.ends_with(kJpg)) return std::nullopt;
+  std::string_view code = name.substr(0, name.size() - kJpg.size());
+  const bool thumbnail = code.ends_with(kThumbnail);
+  if (thumbnail) code.remove_suffix(kThumbnail.size());
+  if (!Veltrane::TesselonEngine::Data::CategoryPictureLocalData::HasPreSetPic(code))
+    return std::nullopt;
+  const std::vector<std::uint8_t> bytes =
+      Veltrane::TesselonEngine::Data::LoadBuiltInPicture(code, !thumbnail);
+  if (bytes.empty()) return std::nullopt;
+  return std::string(bytes.begin(), bytes.end());
+}
 
 const char* FaultName(ContentFault fault) {
   switch (fault) {
@@ -223,6 +242,7 @@ void EmbeddedContentService::Register() {
   server_->On("POST", api + "item/daily/list", route(ContentRoute::DailyList));
   server_->On("POST", api + "banner/home", route(ContentRoute::HomeBanner));
   server_->OnPrefix("GET", ContentReplies::kPicturePath, route(ContentRoute::Pictures));
+  server_->OnPrefix("GET", kBuiltInPicturePath, route(ContentRoute::BuiltInPictures));
 }
 
 ServerResponse EmbeddedContentService::Answer(ContentRoute route, const ServerRequest& request) {
@@ -308,11 +328,14 @@ ServerResponse EmbeddedContentService::Route(ContentRoute route, const ServerReq
       if (!body || !ReadDate(*body, "date", date, why)) return BadRequest(why);
       return JsonReply(200, replies_->HomeBanner(date));
     }
-    case ContentRoute::Pictures: {
-      const std::string name =
-          request.path.substr(std::string(ContentReplies::kPicturePath).size());
+    case ContentRoute::Pictures:
+    case ContentRoute::BuiltInPictures: {
+      const bool builtIn = route == ContentRoute::BuiltInPictures;
+      const std::string name = request.path.substr(
+          std::string(builtIn ? kBuiltInPicturePath : ContentReplies::kPicturePath).size());
       std::optional<std::string> bytes;
-      if (name.find('/') == std::string::npos) bytes = pictures_->Read(name);
+      if (name.find('/') == std::string::npos)
+        bytes = builtIn ? BuiltInPicture(name) : pictures_->Read(name);
       if (!bytes) return ServerResponse::Text(404, "Not Found");
       ServerResponse response;
       response.body = std::move(*bytes);

@@ -4,7 +4,8 @@
 //
 // Routes (under "/app-api/api/"): GET "category/list", GET "category/my_favourite", POST
 // "item/list" {categoryId, pageNum, pageSize}, POST "item/daily/list" {startTime, endTime}, POST
-// "banner/home" {date}; and GET "/pictures/<code>.jpg" with its "<code>_512x512.jpg" thumbnail.
+// "banner/home" {date}; GET "/pictures/<code>.jpg" with its "<code>_512x512.jpg" thumbnail; and
+// GET "/PrePic/<code>.jpg" (and its thumbnail) for the eight built-in pictures the app ships.
 // A request body that is not the route's JSON gets 400. Each request is logged in one line:
 // "Content service: <method> <path> -> <status> (<bytes> bytes)", with the fault when one was
 // injected. The dates are counted from the day Start ran.
@@ -38,7 +39,15 @@ namespace TesselonTools {
 class ContentReplies;
 class DemoPictureStore;
 
-enum class ContentRoute { CategoryList, Collections, PicturePage, DailyList, HomeBanner, Pictures };
+enum class ContentRoute {
+  CategoryList,
+  Collections,
+  PicturePage,
+  DailyList,
+  HomeBanner,
+  Pictures,
+  BuiltInPictures,
+};
 
 enum class ContentFault {
   None,

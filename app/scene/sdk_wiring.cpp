@@ -156,13 +156,12 @@ void Install(const engine::LaunchOptions& options) {
     opened.viewOn = desktop;
   }
 
-  const std::string setting = options.GameFlag("--consent").value_or("");
   opened.consent = KeepOrOpen<engine::ConsentSdk>(
       [](std::unique_ptr<engine::ConsentSdk> sdk) { return engine::SetConsent(std::move(sdk)); },
-      [&] {
+      [window] {
         std::shared_ptr<engine::ConsentFormView> form;
         if (window) form = std::make_shared<AdPlaceholder::ConsentDialog>();
-        return engine::DesktopConsentSdk::Open(setting, std::move(form));
+        return engine::DesktopConsentSdk::Open("", std::move(form));
       });
   opened.analytics = KeepOrOpen<engine::AnalyticsSdk>(
       [](std::unique_ptr<engine::AnalyticsSdk> sdk) {

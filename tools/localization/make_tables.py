@@ -29,6 +29,7 @@ KEYS = [
     "Do you like {0}?",
     "January", "February", "March", "April", "May", "June", "July", "August", "September",
     "October", "November", "December",
+    "Daily", "Today",
 ]
 
 # language -> {key: text}; anything missing carries the English text.

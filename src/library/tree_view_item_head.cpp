@@ -1,0 +1,40 @@
+#include "library/tree_view_item_head.h"
+
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Tesselon::Scripts::Menu::MiscControls::DailyMenu {
+
+void TreeViewItemHead::Init() {
+  if (hooked) return;
+  engine::Button* button = mButton.Get();
+  if (button == nullptr) return;
+  hooked = true;
+  button->onClick.AddListener([self = HandleOf<TreeViewItemHead>()] {
+    if (TreeViewItemHead* head = self.Get()) head->OnButtonClicked();
+  });
+}
+
+void TreeViewItemHead::SetItemData(int treeItemIndex, bool expanded) {
+  mTreeItemIndex = treeItemIndex;
+  SetExpand(expanded);
+  RefreshLayout();
+}
+
+void TreeViewItemHead::SetExpand(bool expanded) {
+  if (engine::GameObject* arrow = mArrow.Get())
+    arrow->GetTransform()->SetLocalZAngle(expanded ? 180.0f : 0.0f);
+}
+
+void TreeViewItemHead::OnButtonClicked() {
+  if (mClickHandler && mTreeItemIndex >= 0) mClickHandler(mTreeItemIndex);
+}
+
+void TreeViewItemHead::RefreshLayout() {
+  engine::HorizontalLayoutGroup* group = mHorizontalGroup.Get();
+  if (group == nullptr) return;
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(group->GetTransform()))
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
+}  // namespace Tesselon::Scripts::Menu::MiscControls::DailyMenu

@@ -16,7 +16,7 @@ struct State {
   std::string host;
   std::string appId = NetSettings::kDefaultAppIdHeader;
   std::function<std::string()> language;
-  engine::HttpClientSettings clientSettings;
+  engine::HttpClientSettings clientSettings = NetSettings::DefaultClientSettings();
   std::unique_ptr<engine::HttpClient> client;
   engine::Executor* fileExecutor = nullptr;
 };
@@ -152,7 +152,7 @@ void NetSettings::Reset() {
   state.host.clear();
   state.appId = kDefaultAppIdHeader;
   state.language = nullptr;
-  state.clientSettings = {};
+  state.clientSettings = DefaultClientSettings();
   state.client.reset();
   state.fileExecutor = nullptr;
 }

@@ -39,6 +39,15 @@ class NetSettings {
   // https to any host, or http to a loopback host; nothing else (no userinfo, no other scheme).
   static bool IsAllowedUrl(std::string_view url);
 
+  // A service that stops answering must not hold a list's spinner for a minute: the content
+  // layer gives up after 5 s without a connection and 20 s in all (callers then retry).
+  static engine::HttpClientSettings DefaultClientSettings() {
+    engine::HttpClientSettings settings;
+    settings.connectTimeoutMs = 5'000;
+    settings.totalTimeoutMs = 20'000;
+    return settings;
+  }
+
   // The one HTTP client of the content layer, created on first use with these settings.
   static engine::HttpClient& Client();
   // Replaces the client's settings; the client in use (if any) is dropped, which cancels what it

@@ -130,13 +130,16 @@ TEST_F(ContentServiceTest, CategoriesCollectionsAndBannerInTheClientsRecords) {
 
 TEST_F(ContentServiceTest, PagesCountFromOneAndReportTheTotal) {
   struct Case {
-    int categoryId, page, size;
+    int categoryId;
+    int64_t page;
+    int size;
     size_t rows;
     int64_t total;
   };
   const Case cases[] = {
-      {31, 1, 60, 60, 75},  {31, 2, 60, 15, 75},  {31, 3, 60, 0, 75}, {32, 1, 60, 60, 130},
-      {32, 3, 60, 10, 130}, {41, 1, 100, 10, 10}, {999, 1, 60, 0, 0}, {33, 5, 5, 5, 25},
+      {31, 1, 60, 60, 75},  {31, 2, 60, 15, 75},  {31, 3, 60, 0, 75},
+      {32, 1, 60, 60, 130}, {32, 3, 60, 10, 130}, {41, 1, 100, 10, 10},
+      {999, 1, 60, 0, 0},   {33, 5, 5, 5, 25},    {33, INT64_MAX, 60, 0, 25},
   };
   for (const Case& c : cases) {
     const auto page = Await(Client().GetCategoryPictureList(c.categoryId, c.page, c.size));

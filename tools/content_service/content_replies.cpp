@@ -117,7 +117,11 @@ ContentReplies::Json ContentReplies::PicturePage(int32_t categoryId, int64_t pag
   size_t total = 0;
   if (const DemoCategory* category = catalogue_.FindCategory(categoryId)) {
     total = category->pictures.size();
-    const int64_t first = (pageNum - 1) * pageSize;
+    // A page far past the end is empty (and its first index could not even be counted).
+    const int64_t pagesFromStart = pageNum - 1;
+    const int64_t first = pagesFromStart > static_cast<int64_t>(total) / pageSize
+                              ? static_cast<int64_t>(total)
+                              : pagesFromStart * pageSize;
     for (int64_t i = first; i < first + pageSize && i < static_cast<int64_t>(total); ++i) {
       rows.push_back(
           PictureRow(catalogue_.Pictures()[category->pictures[static_cast<size_t>(i)]], i + 1));

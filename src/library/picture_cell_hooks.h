@@ -11,6 +11,7 @@
 
 namespace Tesselon::Scripts::Menu::MiscControls::MainMenu::DataSource {
 class HomeCategoryItemViewData;
+class HomeBannerCategoryItemViewData;
 }  // namespace Tesselon::Scripts::Menu::MiscControls::MainMenu::DataSource
 
 namespace Tesselon::Scripts::Menu::Component {
@@ -24,10 +25,16 @@ struct PictureCellHooks {
   static inline std::function<OpenDataPtr(const Picture&)> chooseDiffcultOpenData;
   // A CollectionDetailOpenData whose itemData is the collection.
   static inline std::function<OpenDataPtr(const Collection&)> collectionDetailOpenData;
+  using BannerPage =
+      std::shared_ptr<MiscControls::MainMenu::DataSource::HomeBannerCategoryItemViewData>;
+  // A CollectionDetailOpenData whose bannerItemData is the page; null when the page names no
+  // collection (no category id), which then must not open the detail.
+  static inline std::function<OpenDataPtr(const BannerPage&)> bannerCollectionDetailOpenData;
 
   static void Reset() {
     chooseDiffcultOpenData = {};
     collectionDetailOpenData = {};
+    bannerCollectionDetailOpenData = {};
   }
 };
 

@@ -1,5 +1,6 @@
 #include "ui/popup_menu.h"
 
+#include "engine/ui/graphic_raycaster.h"
 #include "ui/internal_app_settings.h"
 #include "ui/menu_controller.h"
 
@@ -60,11 +61,26 @@ void PopupMenu::Open(MenuOverlayOpenDataPtr data) {
     button->GetGameObject()->SetActive(mEnableCloseButton);
   }
   if (TweenBase* tween = closeTween.Get()) tween->PlayForward(false);
+  UpdateCanvasInput();
 }
 
 void PopupMenu::Close(bool animate) {
   MenuOverlay::Close(animate);
   if (TweenBase* tween = closeTween.Get()) tween->PlayBackward(true);
+  UpdateCanvasInput();
+}
+
+void PopupMenu::UpdateCanvasInput() {
+  // The popup canvas is never the one switched on, yet a popup shown over it must take the
+  // touches: its canvas takes input exactly while some popup is open.
+  MenuController* controller = GetMenuController();
+  if (controller == nullptr) return;
+  engine::GraphicRaycaster* raycaster = controller->GetRaycaster();
+  if (raycaster == nullptr) return;
+  bool anyOpen = false;
+  for (const MenuOverlay* overlay : controller->Overlays())
+    anyOpen = anyOpen || overlay->IsOpened();
+  raycaster->SetEnabled(anyOpen || controller == MenuController::ActiveMenuController());
 }
 
 void PopupMenu::OnProgress(float value) {

@@ -37,6 +37,8 @@ class PopupMenu : public Veltrane::TesselonEngine::Menu::MenuOverlay {
   void OnCreated() override;
 
  private:
+  // Switches the popup canvas's input on while any of its popups is open.
+  void UpdateCanvasInput();
   // Finds the shared button and its tween on the parent's first child.
   void FindCloseButton();
 

@@ -47,6 +47,12 @@ void GameLauncher::OnCreated() {
   InstanceHandle() = HandleOf<GameLauncher>();
 }
 
+void GameLauncher::OnStarted() {
+  // After every object of the scene was created: the canvases and the game screen are there.
+  if (openOnStart.has_value()) Launch(*openOnStart);
+  openOnStart.reset();
+}
+
 void GameLauncher::OnDisposed() {
   engine::Texture::Destroy(texture_);
   texture_ = {};

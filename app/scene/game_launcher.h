@@ -5,6 +5,7 @@
 // (switching canvases when another one is on). The launcher owns the texture: it is kept while the
 // same picture is played again and destroyed when another picture opens or the scene ends.
 
+#include <optional>
 #include <string>
 
 #include "app/scene/game_start.h"
@@ -24,11 +25,15 @@ class GameLauncher : public engine::Component {
   // False (with a log line) when the picture cannot be read or the game screen is missing.
   bool Launch(const GameStartRequest& request);
 
+  // Editor value: a game opened once the scene has started.
+  std::optional<GameStartRequest> openOnStart;
+
   engine::Handle<engine::Texture> PictureTexture() const { return texture_; }
   const std::string& PictureCode() const { return textureCode_; }
 
  protected:
   void OnCreated() override;
+  void OnStarted() override;
   void OnDisposed() override;
 
  private:

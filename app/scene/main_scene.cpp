@@ -12,6 +12,8 @@
 #include "app/scene/popup_templates.h"
 #include "app/scene/theme.h"
 #include "app/scene/ui_build.h"
+#include "content/net_data_manager.h"
+#include "content/net_settings.h"
 #include "engine/app/engine_services.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/scene.h"
@@ -31,6 +33,8 @@
 #include "services/data_handler.h"
 #include "services/effect_repository.h"
 #include "services/effect_service.h"
+#include "services/localization_settings_service.h"
+#include "services/texture_service.h"
 #include "ui/gameplay_menu_controller.h"
 #include "ui/main_menu_controller.h"
 #include "ui/menu_controller.h"
@@ -106,7 +110,8 @@ Controller* BuildMenuCanvas(const std::string& name, int sortOrder, bool active,
   return controller;
 }
 
-Services::DataHandler* BuildServices(const MainSceneOptions& options) {
+Services::DataHandler* BuildServices(const MainSceneOptions& options,
+                                     const std::optional<GameStartRequest>& openGame) {
   std::shared_ptr<engine::AudioDevice> device = options.audioDevice;
   if (device == nullptr) device = std::make_shared<engine::NullAudioDevice>();
 
@@ -133,7 +138,9 @@ Services::DataHandler* BuildServices(const MainSceneOptions& options) {
   audioService->mixer = std::make_shared<Services::AudioMixer>(device);
 
   engine::GameObject::Create("EffectService")->AddComponent<Services::EffectService>();
-  engine::GameObject::Create(kGameLauncherName)->AddComponent<GameLauncher>();
+  engine::GameObject::Create("TextureService")->AddComponent<Services::TextureService>();
+  auto* launcher = engine::GameObject::Create(kGameLauncherName)->AddComponent<GameLauncher>();
+  launcher->openOnStart = openGame;
   return hub;
 }
 
@@ -153,7 +160,29 @@ void BuildGameScreen(const Services::DataHandler& hub) {
 
 }  // namespace
 
+void InstallContentServiceHooks() {
+  Tesselon::Scripts::Net::NetSettings::SetLanguageProvider(
+      [] { return Services::LocalizationSettingsService::GetCurrentLanguageRequestHead(); });
+  Services::TextureService::SetPictureLoader([](const std::string& url, int size) {
+    using Tesselon::Scripts::Net::PictureDownloadResult;
+    engine::TaskCompletionSource<Services::PictureLoadResult> done;
+    Tesselon::Scripts::Net::NetDataManager::Instance().DownLoadPicture(url, size).Then(
+        [done](const engine::Task<PictureDownloadResult>& task) mutable {
+          if (task.IsFaulted()) {
+            done.SetFault(task.FaultMessage());
+          } else if (!task.IsCompleted()) {
+            done.SetCancelled();
+          } else {
+            const PictureDownloadResult& download = task.Result();
+            done.SetResult({download.success, download.message, download.bytes});
+          }
+        });
+    return done.GetTask();
+  });
+}
+
 void InstallServiceHooks() {
+  InstallContentServiceHooks();
   Menu::MenuOverlay::playSfx = [](const std::string& sfx, float volume, int clipIndex) {
     if (Services::AudioService* audio = Services::AudioService::Instance())
       audio->PlaySfx(sfx, volume, clipIndex);
@@ -168,17 +197,20 @@ void InstallServiceHooks() {
 }
 
 void UninstallServiceHooks() {
+  Tesselon::Scripts::Net::NetSettings::SetLanguageProvider({});
+  Services::TextureService::SetPictureLoader({});
   Menu::MenuOverlay::playSfx = nullptr;
   Menu::MenuController::uiRepositoryLookup = nullptr;
   GameMenuController::puzzlePanelRectSink = nullptr;
 }
 
-void BuildMainScene(const MainSceneOptions& options) {
+void BuildMainScene(const MainSceneOptions& options,
+                    const std::optional<GameStartRequest>& openGame) {
   InstallServiceHooks();
   engine::SetBackBufferClearColor(Theme::kBackgroundBottom);
   BuildBackground();
   // The hub and the services first: controllers and overlays may ask for them when created.
-  const Services::DataHandler* hub = BuildServices(options);
+  const Services::DataHandler* hub = BuildServices(options, openGame);
   const bool game = options.startOnGame;
   BuildMenuCanvas<Menu::MainMenuController>(kMainMenuCanvasName, Theme::kMainMenuSortOrder, !game,
                                             game);
@@ -193,9 +225,10 @@ void BuildMainScene(const MainSceneOptions& options) {
   PopupTemplates::BuildPopups(CanvasContent(kPopupCanvasName));
 }
 
-void RegisterMainScene(MainSceneOptions options) {
+void RegisterMainScene(MainSceneOptions options, std::optional<GameStartRequest> openGame) {
   engine::SceneManager::RegisterScene(
-      kMainSceneName, [options = std::move(options)](engine::Scene&) { BuildMainScene(options); });
+      kMainSceneName, [options = std::move(options), openGame = std::move(openGame)](
+                          engine::Scene&) { BuildMainScene(options, openGame); });
 }
 
 engine::GameObject* CanvasContent(const std::string& canvasName) {

@@ -9,7 +9,8 @@
 //   DataHandler         the data hub: sounds, effects, overlay templates, difficulty presets
 //   AudioService        AudioSource on the shared device, then AudioService
 //   EffectService
-//   GameLauncher        opens the game screen on a built-in picture
+//   TextureService      picture textures, loaded through the content client's downloads
+//   GameLauncher        opens the game screen on a built-in picture (the developer's --picture)
 // The gameplay canvas's content holds the game screen "GamePanel" (game_templates.h).
 // Each menu canvas has a Canvas, a CanvasScaler (1080 x 1920), a GraphicRaycaster and its
 // controller, and a content root "Content" as first child carrying the slide (PositionTween).
@@ -17,8 +18,10 @@
 // first slide brings it in, so they are registered and created but not seen.
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/scene/game_start.h"
 #include "engine/audio/audio_device.h"
 
 namespace engine {
@@ -38,8 +41,8 @@ constexpr const char* kContentName = "Content";
 struct MainSceneOptions {
   // The device every sound plays on; null gives the silent device.
   std::shared_ptr<engine::AudioDevice> audioDevice;
-  // The gameplay canvas is the one switched on at start (the app opens straight into a game);
-  // otherwise the main menu is.
+  // For benchmarks and tests of the game screen alone: the gameplay canvas is the one switched on
+  // at start instead of the main menu. The app never sets it.
   bool startOnGame = false;
 };
 
@@ -49,10 +52,19 @@ struct MainSceneOptions {
 void InstallServiceHooks();
 void UninstallServiceHooks();
 
-// Builds the scene's objects into the current scene (call from a scene builder).
-void BuildMainScene(const MainSceneOptions& options);
+// Joins the content client to the rest: every request's "lang" header follows the interface
+// language, and the texture service loads pictures through the client's downloads and disk
+// cache. Needed from the start-up scene on (the splash's requests); BuildMainScene installs it
+// too. Idempotent; UninstallServiceHooks takes it off.
+void InstallContentServiceHooks();
+
+// Builds the scene's objects into the current scene (call from a scene builder). `openGame`: a
+// game the launcher opens as soon as the scene has started (the developer's --picture).
+void BuildMainScene(const MainSceneOptions& options,
+                    const std::optional<GameStartRequest>& openGame = std::nullopt);
 // Registers "Tesselon" with the scene manager.
-void RegisterMainScene(MainSceneOptions options);
+void RegisterMainScene(MainSceneOptions options,
+                       std::optional<GameStartRequest> openGame = std::nullopt);
 
 // The content root of a canvas built here, or null.
 engine::GameObject* CanvasContent(const std::string& canvasName);

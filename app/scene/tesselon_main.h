@@ -1,7 +1,7 @@
 #pragma once
 // The program itself, apart from main() so that the end-to-end tests run exactly what ships:
-// parse the command line, start the application, plug in the interface toolkit, build and load
-// the main scene, run the frames, and tear the scene down while the devices still exist.
+// parse the command line (--help prints every flag; a bad or unknown flag is refused), then run
+// one AppSession to its end.
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "engine/app/launch_options.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/format.h"
@@ -28,6 +29,67 @@ LaunchOptions LaunchOptions::Parse(int argc, const char* const* argv) {
   return Parse(args);
 }
 
+const std::vector<FlagSpec>& LaunchOptions::EngineFlags() {
+  static const std::vector<FlagSpec> flags = {
+      {"--offscreen", "", "render with SDL's offscreen driver: a real GL context, no display"},
+      {"--headless", "", "no window and no GL: the null device"},
+      {"--frames", "N", "quit after N frames"},
+      {"--screenshot", "FILE", "write the last frame as a PNG at exit"},
+      {"--data-dir", "DIR", "the data folder (saves, preferences, log, picture cache)"},
+      {"--width", "W", "the window's width in pixels (default 540)"},
+      {"--height", "H", "the window's height in pixels (default 960)"},
+      {"--help", "", "print this help and exit"},
+  };
+  return flags;
+}
+
+std::string LaunchOptions::Usage(std::string_view program, const std::vector<FlagSpec>& gameFlags) {
+  std::vector<const FlagSpec*> all;
+  for (const FlagSpec& f : EngineFlags())
+    all.push_back(&f);
+  for (const FlagSpec& f : gameFlags)
+    all.push_back(&f);
+  size_t width = 0;
+  auto head = [](const FlagSpec& f) {
+    return f.valueName.empty() ? f.name : f.name + " " + f.valueName;
+  };
+  for (const FlagSpec* f : all)
+    width = std::max(width, head(*f).size());
+  std::string out = Format("usage: {0} [flags]\n", program);
+  for (const FlagSpec* f : all) {
+    std::string line = "  " + head(*f);
+    line.append(width + 2 - head(*f).size(), ' ');
+    out += line + f->help + "\n";
+  }
+  return out;
+}
+
+LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args,
+                                   const std::vector<FlagSpec>& gameFlags) {
+  LaunchOptions o = Parse(args);
+  std::vector<std::string> kept;
+  const std::vector<std::string>& rest = o.gameArgs;
+  for (size_t i = 0; i < rest.size(); ++i) {
+    const std::string& arg = rest[i];
+    auto spec = std::find_if(gameFlags.begin(), gameFlags.end(),
+                             [&](const FlagSpec& f) { return f.name == arg; });
+    if (spec == gameFlags.end()) {
+      o.errors.push_back(IsFlag(arg) ? Format("unknown flag {0} (see --help)", arg)
+                                     : Format("unexpected argument \"{0}\" (see --help)", arg));
+      continue;
+    }
+    kept.push_back(arg);
+    if (spec->valueName.empty()) continue;
+    if (i + 1 >= rest.size() || IsFlag(rest[i + 1])) {
+      o.errors.push_back(Format("{0} needs a value", arg));
+      continue;
+    }
+    kept.push_back(rest[++i]);
+  }
+  o.gameArgs = std::move(kept);
+  return o;
+}
+
 LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
   LaunchOptions o;
   const size_t n = args.size();
@@ -52,7 +114,9 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
             Format("{0} needs a whole number from {1} to {2}, got \"{3}\"", arg, min, max, text));
       }
     };
-    if (arg == "--offscreen") {
+    if (arg == "--help") {
+      o.help = true;
+    } else if (arg == "--offscreen") {
       o.offscreen = true;
     } else if (arg == "--headless") {
       o.headless = true;

@@ -6,7 +6,10 @@
 //   --screenshot FILE    PNG of the last frame's back buffer, written at exit
 //   --data-dir DIR       the data folder, over the environment
 //   --width W --height H the window's size (default 540 x 960)
-// Everything else is kept, in order, for the game (for example "--picture CODE --pieces N").
+//   --help               HelpRequested(): the caller prints Usage() and starts nothing
+// With no list of game flags, everything else is kept, in order, for the game (for example
+// "--picture CODE --pieces N"). With one, only those flags are kept and anything else (an unknown
+// flag, a stray word) is an error, so a mistyped flag is never silently ignored.
 
 #include <optional>
 #include <string>
@@ -14,6 +17,13 @@
 #include <vector>
 
 namespace engine {
+
+// One flag of the game, for parsing and for the usage text.
+struct FlagSpec {
+  std::string name;       // with the dashes: "--picture"
+  std::string valueName;  // "CODE"; empty for a switch
+  std::string help;       // one line
+};
 
 struct LaunchOptions {
   static constexpr int kDefaultWidth = 540;
@@ -30,10 +40,18 @@ struct LaunchOptions {
   std::vector<std::string> gameArgs;
   // One line per bad flag; a bad flag keeps its default.
   std::vector<std::string> errors;
+  bool help = false;
 
   // argv[0] is the program and is skipped.
   static LaunchOptions Parse(int argc, const char* const* argv);
   static LaunchOptions Parse(const std::vector<std::string>& args);
+  // `args` without the program; only `gameFlags` are accepted besides the engine's own.
+  static LaunchOptions Parse(const std::vector<std::string>& args,
+                             const std::vector<FlagSpec>& gameFlags);
+
+  // "usage: PROGRAM [flags]" and then every flag, the engine's and the game's, one line each.
+  static std::string Usage(std::string_view program, const std::vector<FlagSpec>& gameFlags);
+  static const std::vector<FlagSpec>& EngineFlags();
 
   // The game's "--name value": the value; "--name" followed by another flag or by nothing: "".
   // nullopt when the flag is absent. `name` includes the dashes.

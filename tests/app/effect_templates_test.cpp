@@ -79,7 +79,7 @@ TEST_F(MainSceneTest, EffectsGrowFadeAndRemoveThemselves) {
     EXPECT_EQ(effect.Get(), nullptr);
     EXPECT_EQ(parent->ChildCount(), childrenBefore);
   }
-  EXPECT_TRUE(logs.Texts(engine::LogLevel::Error).empty());
+  EXPECT_TRUE(UnexpectedErrors(logs).empty()) << ::testing::PrintToString(UnexpectedErrors(logs));
 }
 
 TEST_F(MainSceneTest, UnknownEffectShowsNothing) {

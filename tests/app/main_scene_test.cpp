@@ -82,7 +82,7 @@ TEST_F(MainSceneTest, FourCanvasesRegisterTheirControllersUnderTheirNames) {
   }
   EXPECT_EQ(Menu::MenuController::ActiveMenuController(), cases[0].controller);
   EXPECT_EQ(Menu::MenuController::CanvasSizeDelta(), engine::Vector2(1080.0f, 1920.0f));
-  EXPECT_TRUE(logs.Texts(engine::LogLevel::Error).empty());
+  EXPECT_TRUE(UnexpectedErrors(logs).empty()) << ::testing::PrintToString(UnexpectedErrors(logs));
 }
 
 TEST_F(MainSceneTest, SwitchedOffCanvasesKeepTheirContentOutOfSightUntilTheySlideIn) {
@@ -137,7 +137,7 @@ TEST_F(MainSceneTest, ServicesAreWiredToTheDataHubAndTheSharedAudioDevice) {
       Veltrane::TesselonEngine::Tools::Settings::PuzzleSettings::PuzzlePanelRect;
   EXPECT_EQ(area, GameMenuController::LastPuzzlePanelRect());
   EXPECT_EQ(area, engine::Rect(0.0f, 0.0f, 540.0f, 960.0f));
-  EXPECT_TRUE(logs.Texts(engine::LogLevel::Error).empty());
+  EXPECT_TRUE(UnexpectedErrors(logs).empty()) << ::testing::PrintToString(UnexpectedErrors(logs));
 }
 
 }  // namespace

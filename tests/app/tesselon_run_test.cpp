@@ -16,14 +16,14 @@ namespace {
 
 class TesselonRunTest : public CleanEngineTest {};
 
+// Past the splash's 5 s mark, so the run reaches the main scene whatever the requests do.
 TEST_F(TesselonRunTest, HeadlessRunIsClean) {
-  const int code =
-      RunTesselon({"tesselon", "--headless", "--frames", "30", "--data-dir", data.Path().string()});
+  const int code = RunTesselon(
+      {"tesselon", "--headless", "--frames", "400", "--data-dir", data.Path().string()});
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "Tesselon starting"));
   EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "Tesselon stopped"));
-  EXPECT_TRUE(logs.Texts(engine::LogLevel::Error).empty())
-      << ::testing::PrintToString(logs.Texts(engine::LogLevel::Error));
+  EXPECT_TRUE(UnexpectedErrors(logs).empty()) << ::testing::PrintToString(UnexpectedErrors(logs));
   EXPECT_TRUE(logs.Texts(engine::LogLevel::Warning).empty())
       << ::testing::PrintToString(logs.Texts(engine::LogLevel::Warning));
   // Quitting wrote the app save into the data folder it was given.

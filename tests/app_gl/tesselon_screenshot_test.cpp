@@ -20,8 +20,10 @@ class TesselonRunTest : public CleanEngineTest {};
 
 TEST_F(TesselonRunTest, OffscreenScreenshotShowsPiecesInTheTrayUnderAnEmptyBoard) {
   const std::filesystem::path shot = data.Path() / "shot.png";
-  const int code = RunTesselon({"tesselon", "--offscreen", "--frames", "10", "--screenshot",
-                                shot.string(), "--data-dir", data.Path().string()});
+  // The developer's flag opens the game once the splash has handed over (at 5 s at the latest).
+  const int code =
+      RunTesselon({"tesselon", "--offscreen", "--frames", "340", "--pieces", "36", "--screenshot",
+                   shot.string(), "--data-dir", data.Path().string()});
   if (code != 0 && logs.Contains(engine::LogLevel::Error, "no window"))
     GTEST_SKIP() << "no OpenGL ES 3.0 context";
   ASSERT_EQ(code, 0);

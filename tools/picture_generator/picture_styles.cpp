@@ -463,7 +463,7 @@ void PaintSpace(Canvas& canvas, uint64_t seed) {
   canvas.Shade([&](double u, double v) {
     const double n1 = Fbm(u * 3 + 1.3, v * 3, seed, 6), n2 = Fbm(u * 5, v * 5 + 7.1, seed + 1, 6);
     const double n3 = Fbm(u * 14, v * 14, seed + 3, 4);
-    Rgb c = Hsv(hue0 + 0.65 + 0.3 * u + 0.25 * v + 0.15 * n3, 0.8, 0.12 + 0.1 * v + 0.3 * n3);
+    Rgb c = Hsv(hue0 + 0.65 + 0.5 * u + 0.4 * v + 0.3 * n3, 0.8, 0.15 + 0.1 * v + 0.45 * n3);
     c = Mix(c, Hsv(hue0 + 0.9 * n1, 0.75, 0.85), Smooth(0.42, 0.75, n1) * 0.8);
     c = Mix(c, Hsv(hue0 + 0.4 + 0.3 * n2, 0.7, 0.9), Smooth(0.5, 0.8, n2) * 0.6);
     const double star = Hash(static_cast<int64_t>(u * 500), static_cast<int64_t>(v * 500), seed);
@@ -509,6 +509,10 @@ void PaintOcean(Canvas& canvas, uint64_t seed) {
     Rgb c = Mix(Hsv(hue0 + 0.02, 0.6, 0.9), Hsv(hue0 + 0.12, 0.9, 0.25), v);
     const double rays = std::pow(std::fabs(std::sin(u * 9 + v * 2.5 + shaft)), 6) * (1 - v);
     c = Mix(c, Rgb{0.9, 1.0, 0.95}, 0.35 * rays);
+    // Caustic ripples of light, so that open water has detail too.
+    const double warp = 6 * Fbm(u * 5, v * 5, seed + 4, 3);
+    const double caustic = std::fabs(std::sin(u * 45 + warp) * std::sin(v * 38 - warp));
+    c = Mix(c, Hsv(hue0 - 0.05 + 0.2 * u, 0.3, 1.0), 0.25 * std::sqrt(caustic) * (1 - 0.5 * v));
     const double sand = 0.82 + 0.05 * std::sin(u * 11 + shaft);
     if (v > sand) {
       c = Hsv(0.1 + 0.05 * u, 0.45, 0.6 + 0.3 * Fbm(u * 60, v * 60, seed + 1, 4));

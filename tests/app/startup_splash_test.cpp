@@ -77,7 +77,7 @@ TEST_F(StartupSplashTest, SplashPreloadsThenHandsOverToTheMainScene) {
   EXPECT_EQ(active->GetGameObject()->Name(), kMainMenuCanvasName);
 }
 
-TEST_F(StartupSplashTest, FirstStartGrantsOneHundredStarsUntilTheFeedRecordsIt) {
+TEST_F(StartupSplashTest, FirstStartGrantsOneHundredStarsOnceTheFeedHasRecordedIt) {
   ASSERT_TRUE(StartApp());
   // Granted and written while the start-up scene was created, before any frame.
   EXPECT_EQ(SaveAppService::GetDiamand(), 100);
@@ -89,6 +89,17 @@ TEST_F(StartupSplashTest, FirstStartGrantsOneHundredStarsUntilTheFeedRecordsIt) 
   StopApp();
   ASSERT_TRUE(StartApp());
   EXPECT_TRUE(AppDomain::IsFirstOpenApp());
+  EXPECT_EQ(SaveAppService::GetDiamand(), 200);
+
+  // Once the home feed has opened, later starts grant nothing.
+  ASSERT_TRUE(StepUntilMainScene());
+  ASSERT_TRUE(
+      StepUntil([] { return engine::Preferences().GetInt(AppDomain::kFirstOpenKey, 0) != 0; },
+                3 * kFramesPerSecond))
+      << "the home feed did not record the first start";
+  StopApp();
+  ASSERT_TRUE(StartApp());
+  EXPECT_FALSE(AppDomain::IsFirstOpenApp());
   EXPECT_EQ(SaveAppService::GetDiamand(), 200);
 }
 

@@ -285,6 +285,14 @@ TEST_F(ContentServiceTest, EveryFaultFailsCleanlyCachesNothingAndClears) {
   EXPECT_TRUE(engine::FileExists(CacheFile(NetDataManager::GetUrlBySize(url, 512))));
 }
 
+TEST_F(ContentServiceTest, AFaultForSomeRequestsOnlyLetsARetrySucceed) {
+  service_.SetFault(ContentRoute::HomeBanner, ContentFault::ServerError, 2);
+  EXPECT_FALSE(Await(Client().GetHomeBannerDataList("2026-03-05")).success);
+  EXPECT_TRUE(Await(Client().GetCategoryList(APIPath::GetCategoryList())).success);  // other route
+  EXPECT_FALSE(Await(Client().GetHomeBannerDataList("2026-03-05")).success);
+  EXPECT_TRUE(Await(Client().GetHomeBannerDataList("2026-03-05")).success);
+}
+
 TEST_F(ContentServiceTest, ADownServiceRefusesConnectionsUntilItIsBack) {
   const std::string base = service_.BaseUrl();
   ASSERT_TRUE(service_.SetDown(true));

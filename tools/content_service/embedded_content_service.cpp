@@ -188,9 +188,13 @@ Demo::Date EmbeddedContentService::Today() const {
   return replies_ ? replies_->Today() : Demo::Date::Today();
 }
 
-void EmbeddedContentService::SetFault(ContentRoute route, ContentFault fault) {
+void EmbeddedContentService::SetFault(ContentRoute route, ContentFault fault, int times) {
   std::lock_guard lock(mutex_);
-  faults_[route] = fault;
+  if (fault == ContentFault::None) {
+    faults_.erase(route);
+  } else {
+    faults_[route] = {fault, std::max(0, times)};
+  }
 }
 
 void EmbeddedContentService::ClearFaults() {
@@ -249,7 +253,10 @@ ServerResponse EmbeddedContentService::Answer(ContentRoute route, const ServerRe
   ContentFault fault = ContentFault::None;
   {
     std::lock_guard lock(mutex_);
-    if (auto it = faults_.find(route); it != faults_.end()) fault = it->second;
+    if (auto it = faults_.find(route); it != faults_.end()) {
+      fault = it->second.fault;
+      if (it->second.remaining > 0 && --it->second.remaining == 0) faults_.erase(it);
+    }
   }
   ServerResponse response;
   try {

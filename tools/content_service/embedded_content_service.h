@@ -14,8 +14,9 @@
 // where a missing one is painted on first request (and, when the build's folder is missing or
 // incomplete, in the background from the first pages on). Start itself paints nothing.
 //
-// Faults, for tests: per route, a fault that every later request of it meets until cleared; and
-// SetDown, which closes the port (connections are refused) until SetDown(false) opens it again.
+// Faults, for tests: per route, a fault that the later requests of it meet (all until cleared, or
+// a given number); and SetDown, which closes the port (connections are refused) until
+// SetDown(false) opens it again.
 
 #include <chrono>
 #include <condition_variable>
@@ -94,7 +95,9 @@ class EmbeddedContentService {
   // The day the dates are counted from.
   Demo::Date Today() const;
 
-  void SetFault(ContentRoute route, ContentFault fault);
+  // The fault every later request of the route meets; with times > 0, only the next `times`
+  // requests meet it (a retry after them succeeds). ContentFault::None clears the route.
+  void SetFault(ContentRoute route, ContentFault fault, int times = 0);
   void ClearFaults();
   void SetSlowDelay(std::chrono::milliseconds delay);
   std::chrono::milliseconds SlowDelay() const;
@@ -116,7 +119,11 @@ class EmbeddedContentService {
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
-  std::map<ContentRoute, ContentFault> faults_;
+  struct FaultPlan {
+    ContentFault fault = ContentFault::None;
+    int remaining = 0;  // 0: until cleared
+  };
+  std::map<ContentRoute, FaultPlan> faults_;
   std::chrono::milliseconds slowDelay_{3000};
   unsigned wakeSerial_ = 0;
 };

@@ -55,9 +55,10 @@ engine::LaunchOptions AppSession::ParseArguments(const std::vector<std::string>&
   std::vector<std::string> rest(args.empty() ? args.begin() : args.begin() + 1, args.end());
   engine::LaunchOptions options = engine::LaunchOptions::Parse(rest, GameFlags());
   if (std::optional<std::string> host = options.GameFlag("--content-host")) {
-    if (!host->empty() && !NetSettings::IsAllowedUrl(*host)) {
+    if (!NetSettings::IsValidContentHost(*host)) {
       options.errors.push_back(engine::Format(
-          "--content-host needs https://host, or http:// to this machine, got \"{0}\"", *host));
+          "--content-host needs https://host[:port], or http:// to this machine, got \"{0}\"",
+          *host));
     }
   }
   return options;
@@ -119,7 +120,16 @@ bool AppSession::Start() {
 
 void AppSession::StartContent() {
   std::string host = app_.Options().GameFlag("--content-host").value_or("");
-  if (host.empty()) host = engine::Preferences().GetString(kContentHostPreference, "");
+  if (host.empty()) {
+    host = engine::Preferences().GetString(kContentHostPreference, "");
+    if (!host.empty() && !NetSettings::IsValidContentHost(host)) {
+      engine::Log::Error(
+          "Tesselon: the preference {0} \"{1}\" is not a content host; using the "
+          "embedded content service",
+          kContentHostPreference, host);
+      host.clear();
+    }
+  }
   if (host.empty()) {
     contentService_ = std::make_unique<TesselonTools::EmbeddedContentService>();
     if (contentService_->Start(engine::DataFolder::Root() / kContentCacheFolder)) {

@@ -75,12 +75,19 @@ bool IsLoopbackHost(const std::string& host) {
 
 }  // namespace
 
-bool NetSettings::SetContentHost(std::string_view host) {
+bool NetSettings::IsValidContentHost(std::string_view host) {
   std::string value(host);
   while (!value.empty() && value.back() == '/')
     value.pop_back();
   const std::optional<UrlParts> parts = SplitUrl(value);
-  if (!parts || !parts->rest.empty() || !IsAllowedUrl(value)) {
+  return parts && parts->rest.empty() && IsAllowedUrl(value);
+}
+
+bool NetSettings::SetContentHost(std::string_view host) {
+  std::string value(host);
+  while (!value.empty() && value.back() == '/')
+    value.pop_back();
+  if (!IsValidContentHost(value)) {
     engine::Log::Error("Content host refused (https, or http to a loopback host): " +
                        std::string(host));
     return false;

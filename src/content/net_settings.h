@@ -26,6 +26,8 @@ class NetSettings {
   static bool SetContentHost(std::string_view host);
   // "" until the app or a test sets one.
   static const std::string& ContentHost();
+  // Whether SetContentHost would take `host` (no log line, nothing set).
+  static bool IsValidContentHost(std::string_view host);
 
   // The value of the "appid" request header.
   static void SetAppIdHeader(std::string value);

@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/scene/app_session.h"
+#include "app/scene/game_launcher.h"
 #include "app/scene/tesselon_main.h"
 #include "app_test_support.h"
+#include "engine/io/files.h"
+#include "game/game_panel.h"
+#include "puzzle/board/puzzle.h"
 
 namespace TesselonApp::testing {
 namespace {
@@ -48,7 +54,11 @@ TEST_F(StartupFlagsTest, BadCommandLinesAreRefusedBeforeAnythingStarts) {
       {{"--picture"}, "--picture needs a value"},
       {{"--frames", "zero"}, "--frames needs a whole number from 1 to 1073741824, got \"zero\""},
       {{"--content-host", "http://example.com"},
-       "--content-host needs https://host, or http:// to this machine, got \"http://example.com\""},
+       "--content-host needs https://host[:port], or http:// to this machine, got "
+       "\"http://example.com\""},
+      {{"--content-host", "https://example.com/api"},
+       "--content-host needs https://host[:port], or http:// to this machine, got "
+       "\"https://example.com/api\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -75,6 +85,42 @@ TEST_F(StartupContentHostTest, AConfiguredHostReplacesTheEmbeddedService) {
   ASSERT_NE(session->ContentService(), nullptr);
   EXPECT_EQ(session->ContentHost(), session->ContentService()->BaseUrl());
   EXPECT_EQ(session->ContentHost().rfind("http://127.0.0.1:", 0), 0u);
+}
+
+TEST_F(StartupContentHostTest, TheHostPreferenceIsUsedWhenValidAndIgnoredWhenNot) {
+  auto writePreference = [this](const std::string& host) {
+    const nlohmann::json prefs = {{"string", {{kContentHostPreference, host}}}};
+    ASSERT_TRUE(engine::WriteTextFileAtomic(data.Path() / "prefs.json", prefs.dump()));
+  };
+  writePreference("https://pref.example.com");
+  ASSERT_TRUE(StartApp());
+  EXPECT_EQ(session->ContentHost(), "https://pref.example.com");
+  EXPECT_EQ(session->ContentService(), nullptr);
+  StopApp();
+
+  writePreference("ftp://pref.example.com");
+  ASSERT_TRUE(StartApp());
+  ASSERT_NE(session->ContentService(), nullptr);
+  EXPECT_EQ(session->ContentHost(), session->ContentService()->BaseUrl());
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::Error,
+                            "Tesselon: the preference ContentHost \"ftp://pref.example.com\" is "
+                            "not a content host; using the embedded content service"));
+}
+
+TEST_F(StartupContentHostTest, TheDeveloperFlagOpensAGameAfterTheSplash) {
+  const std::string code =
+      Veltrane::TesselonEngine::Data::CategoryPictureLocalData::GetPreset8().at(2)->Code;
+  ASSERT_TRUE(StartApp({"--picture", code, "--pieces", "64"}));
+  ASSERT_TRUE(StepUntilMainScene());
+  GameLauncher* launcher = GameLauncher::Instance();
+  ASSERT_NE(launcher, nullptr);
+  auto* panel = Find<Tesselon::Scripts::Menu::Panel::View::GamePanel>();
+  ASSERT_TRUE(StepUntil([&] {
+    panel = Find<Tesselon::Scripts::Menu::Panel::View::GamePanel>();
+    return panel != nullptr && panel->IsGameReady();
+  }));
+  EXPECT_EQ(launcher->PictureCode(), code);
+  EXPECT_EQ(panel->Puzzle()->GetPiecesCount(), 64);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // for every other slot: ads drawn on the SDK overlay canvas, analytics and attribution as JSON
 // lines in the data folder ("analytics_events.jsonl", "attribution_events.jsonl"), and consent
 // from TESSELON_CONSENT, else from the answer kept from an earlier run, else (in a window only)
-// from a dialog on the first start; a headless or offscreen run never asks. Uninstall closes what Install opened.
+// from a dialog on the first start; a headless or offscreen run never asks. Uninstall closes what
+// Install opened.
 
 #include <memory>
 

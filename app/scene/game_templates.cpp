@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "app/scene/game_progress_label.h"
+#include "app/scene/game_road_screen.h"
+#include "app/scene/game_road_widgets.h"
 #include "app/scene/generated_sprites.h"
 #include "app/scene/piece_template.h"
 #include "app/scene/theme.h"
 #include "app/scene/ui_build.h"
+#include "content/base_picture_item_view_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/game_hooks.h"
 #include "game/game_panel.h"
+#include "game/picture_save_share.h"
 #include "game/puzzle_image_displayer.h"
 #include "game/puzzle_panel.h"
 #include "game/puzzle_pieces_panel.h"
@@ -150,7 +154,9 @@ Gameplay::PuzzlePiecesPanel* BuildTray(engine::GameObject* screen, const BoardPa
   engine::GameObject* scrollObject = Ui::Child("Scroll", trayObject);
   Ui::Stretch(scrollObject);
   Ui::AddImage(scrollObject, std::nullopt, kClear, true);
-  scrollObject->AddComponent<engine::RectMask>();
+  // The row's clip reaches a piece's height above the tray, so a piece pulled up out of its slot
+  // stays whole until it is handed to the board.
+  scrollObject->AddComponent<engine::RectMask>()->SetPadding({0.0f, 0.0f, 0.0f, -kTrayHeight});
   auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
   scroll->vertical = false;
   auto* trigger = scrollObject->AddComponent<engine::EventTrigger>();
@@ -235,17 +241,37 @@ Gameplay::PuzzleImageDisplayer* BuildViewer(engine::GameObject* display, engine:
   return viewer;
 }
 
+// The colour is the sprite's own: the completion fades these images in to white, which keeps the
+// white caption readable.
 engine::Image* AddFinishedButton(engine::GameObject* parent, const char* name, float x,
-                                 const char* caption) {
+                                 const char* caption, engine::Color color) {
   engine::GameObject* object = Ui::Child(name, parent);
   Ui::Pin(object, {0.5f, 0.5f}, {x, 0.0f}, {360.0f, 130.0f});
-  engine::Image* image = Ui::AddImage(object, Sprites::RoundedRect(40), Theme::kGood, true);
+  engine::Image* image =
+      Ui::AddImage(object, Sprites::ColoredRoundedRect(40, color), engine::Color::White(), true);
   object->AddComponent<engine::Button>()->SetTargetGraphic(image);
   engine::GameObject* label = Ui::Child("Label", object);
   Ui::Stretch(label);
   Ui::AddText(label, caption, 46, Theme::kTextLight);
   object->SetActive(false);
   return image;
+}
+
+// The board's finished-picture buttons export the board's own full picture.
+void BindSaveShare(engine::Image* save, engine::Image* share,
+                   engine::Handle<Gameplay::Puzzle> board) {
+  auto pictureId = [](const Gameplay::Puzzle& p) {
+    return p.curPictureItemViewData != nullptr ? p.curPictureItemViewData->PictureID()
+                                               : std::string();
+  };
+  save->GetComponent<engine::Button>()->onClick.AddListener([board, pictureId] {
+    if (const Gameplay::Puzzle* p = board.Get())
+      Gameplay::PictureSaveShare::OnPicSaveClick(p->PuzzleTexture, pictureId(*p));
+  });
+  share->GetComponent<engine::Button>()->onClick.AddListener([board, pictureId] {
+    if (const Gameplay::Puzzle* p = board.Get())
+      Gameplay::PictureSaveShare::OnPicShareClick(p->PuzzleTexture, pictureId(*p));
+  });
 }
 
 }  // namespace
@@ -266,7 +292,7 @@ engine::Template GamePanelTemplate(PresetList presets) {
     Ui::Stretch(theme, {0.0f, kTrayHeight, 0.0f, kTopBarHeight});
     engine::GameObject* light = Ui::Child("BoardLight", theme);
     Ui::Pin(light, {0.5f, 0.5f}, {0.0f, 0.0f}, {1500.0f, 1500.0f});
-    Ui::AddImage(light, Sprites::Glow(256), kShadowLight);
+    engine::Image* boardShadow = Ui::AddImage(light, Sprites::Glow(256), kShadowLight);
 
     const BoardParts parts = BuildBoardArea(screen);
     Gameplay::PuzzlePiecesPanel* tray = BuildTray(screen, parts);
@@ -277,11 +303,14 @@ engine::Template GamePanelTemplate(PresetList presets) {
     Gameplay::PuzzleImageDisplayer* viewer = BuildViewer(display, viewerImage);
     parts.viewport->imageDisplayerRectTrans = HandleTo(Ui::RectOf(viewer->GetGameObject()));
 
+    // Between the finished picture and the end-of-puzzle panel below it.
     engine::GameObject* finished = Ui::Child("FinishedButtons", screen);
-    Ui::RectOf(finished)->SetPlacement({0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f},
-                                       {0.0f, kTrayHeight});
-    engine::Image* save = AddFinishedButton(finished, "SavePicBtn", -200.0f, "Save");
-    engine::Image* share = AddFinishedButton(finished, "SharePicBtn", 200.0f, "Share");
+    Ui::RectOf(finished)->SetPlacement({0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.5f},
+                                       {0.0f, kFinishedButtonsY}, {0.0f, 130.0f});
+    engine::Image* save =
+        AddFinishedButton(finished, "SavePicBtn", -200.0f, "Save", GameRoad::Widgets::kSaveColor);
+    engine::Image* share =
+        AddFinishedButton(finished, "SharePicBtn", 200.0f, "Share", GameRoad::Widgets::kShareColor);
 
     engine::GameObject* moving = Ui::Child("MovingPieces", screen);
     Ui::Stretch(moving);
@@ -291,6 +320,17 @@ engine::Template GamePanelTemplate(PresetList presets) {
     auto* panel = screen->AddComponent<GamePanel>();
     engine::GameObject* top =
         BuildTopBar(screen, panel, viewer->HandleOf<Gameplay::PuzzleImageDisplayer>());
+    engine::GameObject* trayBack = tray->GetGameObject()->GetChild(0);
+    GameRoad::BuildScreenParts(screen, {.panel = panel,
+                                        .board = parts.board,
+                                        .viewport = parts.viewport,
+                                        .tray = tray,
+                                        .viewer = viewer,
+                                        .boardShadow = boardShadow,
+                                        .trayBackground = trayBack->GetComponent<engine::Image>()});
+    BindSaveShare(save, share, HandleTo(parts.board));
+    // The finished picture's buttons stay above the end-of-puzzle panel.
+    finished->SetAsLastSibling();
     // The viewer and the carried pieces stay above the top bar.
     display->SetAsLastSibling();
     moving->SetAsLastSibling();

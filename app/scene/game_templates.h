@@ -14,8 +14,11 @@
 //                        mask) > Row (the scroll content holding the tray's pieces)
 //     TopGroup           canvas group: back button, progress, piece count, picture button
 //     DisplayContent     the picture viewer (PuzzleImageDisplayer), hidden until asked for
-//     FinishedButtons    the finished picture's save and share buttons
+//     FinishedButtons    the finished picture's save and share buttons, between the finished
+//                        picture and the end-of-puzzle panel
 //     MovingPieces       carried pieces, drawn above everything else
+// with the game road's parts (background, tool bar, offer card, theme chooser, end-of-puzzle
+// panel) and the screen's hooks from game_road_screen.h.
 //
 // The six difficulty presets go into settingsList in piece-count order.
 
@@ -36,6 +39,8 @@ constexpr float kTrayHeight = 330.0f;
 constexpr float kTrayPieceGap = 60.0f;
 constexpr float kTrayLeftPadding = 50.0f;
 constexpr float kTrayTopPadding = 90.0f;
+// The finished picture's save and share buttons: their centre above the screen's bottom.
+constexpr float kFinishedButtonsY = 775.0f;
 
 using PresetList = std::vector<
     std::shared_ptr<const Veltrane::TesselonEngine::ScriptableObjects::PuzzleSettingsObject>>;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/format.h"
 #include "engine/render/cpu_image.h"
@@ -171,6 +173,94 @@ engine::Sprite VerticalGradient(engine::Color top, engine::Color bottom) {
     }
   });
   return engine::Sprite::Create(texture, Whole(kWidth, kHeight));
+}
+
+engine::Sprite ColoredRoundedRect(int radius, engine::Color color) {
+  radius = std::max(radius, 1);
+  const int size = radius * 2 + 2;
+  const Color32 c = engine::ToColor32(color);
+  const std::string key =
+      engine::Format("ColoredRoundedRect{0}-{1}-{2}-{3}-{4}", radius, c.r, c.g, c.b, c.a);
+  auto texture = Cached(key, size, size, [&](CpuImage& img) {
+    const float h = size * 0.5f;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const float d =
+            RoundedBoxDistance(x + 0.5f - h, y + 0.5f - h, h, h, static_cast<float>(radius));
+        img.SetPixel(x, y, Color32{c.r, c.g, c.b, Byte(Coverage(d) * color.a)});
+      }
+    }
+  });
+  const float b = static_cast<float>(radius);
+  return engine::Sprite::Create(texture, Whole(size, size), {0.5f, 0.5f},
+                                engine::Sprite::kReferencePixelsPerUnit, {b, b, b, b});
+}
+
+engine::Sprite Digit(int digit) {
+  digit = std::clamp(digit, 0, 10);
+  constexpr int kW = 48;
+  constexpr int kH = 80;
+  // Segments a (top), b (top right), c (bottom right), d (bottom), e (bottom left), f (top left),
+  // g (middle); bit i is segment i.
+  static constexpr uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
+                                            0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+  auto texture = Cached(engine::Format("Digit{0}", digit), kW, kH, [&](CpuImage& img) {
+    struct Bar {
+      float x0, y0, x1, y1;  // end points, pixels, y down
+    };
+    const float l = 10.0f, r = kW - 10.0f, t = 9.0f, m = kH * 0.5f, b = kH - 9.0f;
+    const Bar bars[7] = {{l, t, r, t}, {r, t, r, m}, {r, m, r, b}, {l, b, r, b},
+                         {l, m, l, b}, {l, t, l, m}, {l, m, r, m}};
+    std::vector<Bar> shown;
+    if (digit == 10) {
+      shown = {{l, m, r, m}, {kW * 0.5f, m - 16.0f, kW * 0.5f, m + 16.0f}};
+    } else {
+      for (int i = 0; i < 7; ++i) {
+        if (kSegments[digit] & (1 << i)) shown.push_back(bars[i]);
+      }
+    }
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        float d = 1e9f;
+        for (const Bar& bar : shown) {
+          const float px = x + 0.5f - bar.x0, py = y + 0.5f - bar.y0;
+          const float vx = bar.x1 - bar.x0, vy = bar.y1 - bar.y0;
+          const float len2 = std::max(vx * vx + vy * vy, 1e-6f);
+          const float s = std::clamp((px * vx + py * vy) / len2, 0.0f, 1.0f);
+          d = std::min(d, std::hypot(px - vx * s, py - vy * s) - 5.5f);
+        }
+        // Gold with a darker rim, so the number reads on light and dark panels alike.
+        const float a = Coverage(d - 2.0f);
+        const bool rim = d > -1.5f;
+        img.SetPixel(x, y, rim ? Color32{150, 90, 20, Byte(a)} : Color32{255, 214, 90, Byte(a)});
+      }
+    }
+  });
+  return engine::Sprite::Create(texture, Whole(kW, kH));
+}
+
+std::optional<engine::Sprite> ThemeFrame(const std::string& path) {
+  struct Theme {
+    engine::Color top, bottom, bar;
+  };
+  static const Theme kThemes[9] = {
+      {{0.42f, 0.62f, 0.70f, 1.0f}, {0.16f, 0.29f, 0.38f, 1.0f}, {0.10f, 0.19f, 0.25f, 0.92f}},
+      {{0.55f, 0.72f, 0.58f, 1.0f}, {0.20f, 0.36f, 0.27f, 1.0f}, {0.12f, 0.25f, 0.18f, 0.92f}},
+      {{0.66f, 0.58f, 0.78f, 1.0f}, {0.28f, 0.22f, 0.40f, 1.0f}, {0.19f, 0.14f, 0.29f, 0.92f}},
+      {{0.86f, 0.70f, 0.50f, 1.0f}, {0.45f, 0.30f, 0.18f, 1.0f}, {0.32f, 0.20f, 0.11f, 0.92f}},
+      {{0.70f, 0.52f, 0.40f, 1.0f}, {0.33f, 0.20f, 0.13f, 1.0f}, {0.24f, 0.14f, 0.08f, 0.92f}},
+      {{0.74f, 0.88f, 0.80f, 1.0f}, {0.36f, 0.56f, 0.47f, 1.0f}, {0.22f, 0.38f, 0.31f, 0.92f}},
+      {{0.52f, 0.64f, 0.82f, 1.0f}, {0.20f, 0.28f, 0.45f, 1.0f}, {0.13f, 0.19f, 0.33f, 0.92f}},
+      {{0.68f, 0.76f, 0.50f, 1.0f}, {0.32f, 0.40f, 0.20f, 1.0f}, {0.21f, 0.28f, 0.12f, 0.92f}},
+      {{0.30f, 0.30f, 0.32f, 1.0f}, {0.08f, 0.08f, 0.09f, 1.0f}, {0.05f, 0.05f, 0.06f, 0.95f}},
+  };
+  for (int n = 1; n <= 9; ++n) {
+    const Theme& theme = kThemes[n - 1];
+    if (path == engine::Format("UI/bg/Frame{0}", n))
+      return VerticalGradient(theme.top, theme.bottom);
+    if (path == engine::Format("UI/barbg/Frame{0}", n)) return ColoredRoundedRect(48, theme.bar);
+  }
+  return std::nullopt;
 }
 
 }  // namespace TesselonApp::Sprites

@@ -3,6 +3,9 @@
 // ones. Each is made once and shared; one whose texture has gone (a test tore the textures down)
 // is drawn again on the next request.
 
+#include <optional>
+#include <string>
+
 #include "engine/core/math.h"
 #include "engine/ui/sprite.h"
 
@@ -20,5 +23,13 @@ engine::Sprite Frame(int radius, int thickness);
 engine::Sprite StarBurst(int size);
 // A vertical gradient, `top` to `bottom`, meant to be stretched over a whole canvas.
 engine::Sprite VerticalGradient(engine::Color top, engine::Color bottom);
+
+// A rounded rectangle that carries its own colour (a white tint shows it as it is), nine-sliced.
+engine::Sprite ColoredRoundedRect(int radius, engine::Color color);
+// A digit 0-9 (or '+' for 10) drawn as warm gold segments, for the digit-image numbers.
+engine::Sprite Digit(int digit);
+// The game screen's theme frames, "UI/bg/FrameN" and "UI/barbg/FrameN" for N = 1 to 9: coloured
+// backdrops and bar backgrounds; none for any other path.
+std::optional<engine::Sprite> ThemeFrame(const std::string& path);
 
 }  // namespace TesselonApp::Sprites

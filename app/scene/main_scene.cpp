@@ -6,6 +6,7 @@
 #include "app/scene/collection_templates.h"
 #include "app/scene/effect_templates.h"
 #include "app/scene/game_launcher.h"
+#include "app/scene/game_road_scene.h"
 #include "app/scene/game_templates.h"
 #include "app/scene/generated_sprites.h"
 #include "app/scene/library_templates.h"
@@ -202,6 +203,7 @@ void UninstallServiceHooks() {
   Menu::MenuOverlay::playSfx = nullptr;
   Menu::MenuController::uiRepositoryLookup = nullptr;
   GameMenuController::puzzlePanelRectSink = nullptr;
+  GameRoad::UninstallHooks();
 }
 
 void BuildMainScene(const MainSceneOptions& options,
@@ -223,6 +225,7 @@ void BuildMainScene(const MainSceneOptions& options,
   CollectionTemplates::BuildSubViewScreens(CanvasContent(kSubViewCanvasName));
   BuildGameScreen(*hub);
   PopupTemplates::BuildPopups(CanvasContent(kPopupCanvasName));
+  GameRoad::BuildGameRoad();
 }
 
 void RegisterMainScene(MainSceneOptions options, std::optional<GameStartRequest> openGame) {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/scene/ui_build.h"
-#include "engine/ui/event_trigger.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/screen.h"
 #include "puzzle/board/puzzle_piece.h"
@@ -19,7 +18,8 @@ engine::Template PieceTemplate() {
     // slot's centre.
     Ui::RectOf(root.get())->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     auto* piece = root->AddComponent<Gameplay::PuzzlePiece>();
-    root->AddComponent<engine::EventTrigger>();
+    // The drag handler adds its own trigger, so that copies of a piece (the guide's demonstration
+    // pieces) make theirs afresh.
     auto* drag = root->AddComponent<Gameplay::PuzzlePieceInteraction>();
     // The lift above the finger was tuned for a view ten world units high.
     drag->worldUnitSize = static_cast<float>(engine::Screen::Height()) / 10.0f;

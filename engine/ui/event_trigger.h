@@ -44,6 +44,10 @@ class EventTrigger : public Component,
 
   EventTrigger() = default;
 
+  // A copy starts without entries: the callbacks are bound to the original's owners, and the
+  // copy's own components add theirs when they are created.
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<EventTrigger>(); }
+
   // The entries in order; callers may edit or replace them.
   std::vector<Entry>& Triggers() { return triggers_; }
   const std::vector<Entry>& Triggers() const { return triggers_; }

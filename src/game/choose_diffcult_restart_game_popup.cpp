@@ -10,8 +10,10 @@ void RestartGamePopup::Open(Veltrane::TesselonEngine::Menu::MenuOverlayOpenDataP
 }
 
 void RestartGamePopup::OnClickedRestartButton() {
-  // Copied first: the callback may reopen this popup with other data.
-  const std::shared_ptr<ResartGameOverlayOpenData> data = mGameMenuOverlayOpenData;
+  // The callback may reopen this popup with other data.
+  // Taken, not copied: a second tap while the popup closes restarts nothing.
+  const std::shared_ptr<ResartGameOverlayOpenData> data = std::move(mGameMenuOverlayOpenData);
+  mGameMenuOverlayOpenData = nullptr;
   if (data != nullptr && data->OnClickRestartGame) data->OnClickRestartGame();
   CloseSelf(false, true);
 }

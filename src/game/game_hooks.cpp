@@ -17,28 +17,8 @@ std::string PictureIdOf(const PicturePtr& picture) {
 
 }  // namespace
 
-const char* TimingTypeName(TimingType timing) {
-  switch (timing) {
-    case TimingType::hint_1:
-      return "hint_1";
-    case TimingType::hint_2:
-      return "hint_2";
-    case TimingType::remove_watermark:
-      return "remove_watermark";
-    case TimingType::triple_diamonds:
-      return "triple_diamonds";
-    case TimingType::home_free_diamonds:
-      return "home_free_diamonds";
-    case TimingType::daily_reward_triple_diamonds:
-      return "daily_reward_triple_diamonds";
-    case TimingType::jigsaw_level_enter:
-      return "jigsaw_level_enter";
-    case TimingType::jigsaw_level_exit:
-      return "jigsaw_level_exit";
-    case TimingType::app_resume_from_background:
-      return "app_resume_from_background";
-  }
-  return "";
+std::string TimingTypeName(TimingType timing) {
+  return Analytics::JigsawADLogData::TimingTypeName(timing);
 }
 
 GameHooks GameHooks::Logging() {

@@ -14,6 +14,8 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "startup/analytics_records.h"
+#include "ui/newbee_step.h"
 
 namespace engine {
 class Transform;
@@ -31,27 +33,10 @@ namespace Veltrane::TesselonEngine::Gameplay::Hooks {
 
 using PicturePtr = std::shared_ptr<Data::BasePictureItemViewData>;
 
-// Where an ad is asked for; the values are the analytics ones.
-enum class TimingType : int32_t {
-  hint_1 = 0,
-  hint_2 = 1,
-  remove_watermark = 2,
-  triple_diamonds = 3,
-  home_free_diamonds = 4,
-  daily_reward_triple_diamonds = 5,
-  jigsaw_level_enter = 6,
-  jigsaw_level_exit = 7,
-  app_resume_from_background = 8,
-};
-const char* TimingTypeName(TimingType timing);
-
-// The first-time guide's steps.
-enum class NewbeeStep : int32_t {
-  None = 0,
-  Newbee_FirstOpenPictrue = 1,
-  Newbee_FirstChoose = 2,
-  Newbee_FirstPlay = 3,
-};
+// Where an ad is asked for (the analytics record's own type) and the first-time guide's steps.
+using TimingType = Analytics::JigsawADLogData::TimingType;
+std::string TimingTypeName(TimingType timing);
+using NewbeeStep = ::NewbeeStep;
 
 class IGameToolBar {
  public:

@@ -25,10 +25,6 @@ Slots& Current() {
   return slots;
 }
 
-JigsawADLogData::TimingType ToAdTiming(RewardPopupHooks::TimingType timing) {
-  return static_cast<JigsawADLogData::TimingType>(static_cast<int32_t>(timing));
-}
-
 }  // namespace
 
 void RewardPopupHooks::SetShowRewardedAd(ShowRewardedAdFn fn) {
@@ -52,7 +48,7 @@ void RewardPopupHooks::ShowRewardedAd(std::string_view eventName, Callback onRew
   }
   using Veltrane::TesselonEngine::SDK::AppLovin::AppLovinMaxSDK;
   if (AppLovinMaxSDK* ads = AppLovinMaxSDK::instance()) {
-    ads->ShowRewardedAd(eventName, std::move(onRewarded), ToAdTiming(timing));
+    ads->ShowRewardedAd(eventName, std::move(onRewarded), timing);
   }
 }
 
@@ -63,7 +59,7 @@ void RewardPopupHooks::LogAdEntry(std::string_view eventName, TimingType trigger
   }
   try {
     JigsawADLogData data;
-    data.trigger_timing = JigsawADLogData::TimingTypeName(ToAdTiming(triggerTiming));
+    data.trigger_timing = JigsawADLogData::TimingTypeName(triggerTiming);
     Veltrane::TesselonEngine::Analytics::AppAnalyticHandler::LogEventWithObject(eventName, data);
   } catch (const std::exception& error) {
     engine::Log::Error("{0} error:{1}", eventName, error.what());

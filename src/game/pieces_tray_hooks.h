@@ -13,18 +13,11 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "game/game_hooks.h"
+#include "ui/newbee_step.h"
 
 namespace Veltrane::TesselonEngine::Gameplay::Hooks {
 
-// What one guide step points at; for Newbee_FirstPlay the two demonstration copies, their places
-// on the board, the tray's transform and the board viewport's scale.
-struct NewbeeStepData {
-  NewbeeStep step = NewbeeStep::None;
-  std::vector<engine::Handle<engine::GameObject>> stepObjects;
-  std::vector<engine::Vector3> stepPositions;
-  engine::Handle<engine::Transform> stepTrans;
-  engine::Vector3 stepScales = engine::Vector3::One();
-};
+using NewbeeStepData = ::NewbeeStepData;
 
 class ITrayGuide {
  public:

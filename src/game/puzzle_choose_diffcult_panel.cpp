@@ -127,6 +127,8 @@ void PuzzleChooseDiffcultPanel::Open(Menu::MenuOverlayOpenDataPtr openData) {
   }
   currentOpenData = data;
   ++openSerial_;
+  StopRoutine(restartRoutine_);
+  restartRoutine_ = {};
 
   if (NewbeeManager* guide = NewbeeManager::Instance()) {
     guide->FinishNewbeeStep(::NewbeeStep::Newbee_FirstOpenPictrue);
@@ -391,11 +393,14 @@ void PuzzleChooseDiffcultPanel::OnClickStartGame() {
 }
 
 void PuzzleChooseDiffcultPanel::OnClickRestartGame() {
-  StartRoutine(RestartAfterDelay());
+  // A second confirmation while one waits would delete and start twice.
+  if (!restartRoutine_.IsNull()) return;
+  restartRoutine_ = StartRoutine(RestartAfterDelay());
 }
 
 engine::Routine PuzzleChooseDiffcultPanel::RestartAfterDelay() {
   co_await engine::WaitRealtime(kRestartDelaySeconds);
+  restartRoutine_ = {};
   // The routine ends with the object's activity, so reaching here means the chooser still shows.
   if (!GetGameObject()->ActiveInHierarchy() || currentOpenData == nullptr) co_return;
   const int count = static_cast<int>(totalCountList.size());

@@ -130,7 +130,9 @@ class PuzzleChooseDiffcultPanel : public Menu::MenuOverlay {
   static void SetShown(const engine::Component* component, bool shown);
 
   bool cacheTextureBuiltIn_ = false;
-  uint64_t openSerial_ = 0;  // counts Opens; picture loads of an earlier one are dropped
+  uint64_t openSerial_ = 0;
+  engine::RoutineId restartRoutine_;  // a confirmed restart waiting for its delay  // counts Opens;
+                                      // picture loads of an earlier one are dropped
 };
 
 }  // namespace Veltrane::TesselonEngine::Gameplay

@@ -9,6 +9,7 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/tween_shortcuts.h"
+#include "puzzle/board/puzzle_piece_cluster.h"
 #include "puzzle/board/puzzle_settings_table.h"
 #include "puzzle/input/board_camera.h"
 
@@ -762,7 +763,18 @@ std::vector<PuzzlePiece*> PuzzlePiecesPanel::GetCanSnapPieces(
   return out;
 }
 
+bool PuzzlePiecesPanel::IsHeldByFinger(const PuzzlePiece* piece) {
+  if (piece == nullptr) return false;
+  if (piece->HoldsPointer()) return true;
+  if (piece->Cluster == nullptr) return false;
+  for (const PuzzlePiece* mate : piece->Cluster->PuzzlePieces) {
+    if (mate != nullptr && mate->HoldsPointer()) return true;
+  }
+  return false;
+}
+
 engine::Task<bool> PuzzlePiecesPanel::AutoSnapToBoard() {
+  lastAutoSnapPlaced = 0;
   engine::TaskCompletionSource<bool> source;
   engine::Task<bool> task = source.GetTask();
   if (!GetGameObject()->ActiveInHierarchy()) {
@@ -800,8 +812,9 @@ engine::Routine PuzzlePiecesPanel::AutoSnapRoutine(engine::TaskCompletionSource<
     for (const engine::Handle<PuzzlePiece>& h : handles) {
       if (n <= 0) break;
       PuzzlePiece* piece = h.Get();
-      if (piece == nullptr || piece->State != pass) continue;
+      if (piece == nullptr || piece->State != pass || IsHeldByFinger(piece)) continue;
       --n;
+      ++lastAutoSnapPlaced;
       co_await SetPieceToBoard(piece);
       co_await engine::WaitRealtime(0.1f);
     }
@@ -847,6 +860,7 @@ void PuzzlePiecesPanel::ClearNoConnectPieces() {
   if (board == nullptr || row == nullptr) return;
   const engine::Handle<PuzzlePiecesPanel> self = HandleOf<PuzzlePiecesPanel>();
   for (PuzzlePiece* piece : board->GetNoConnectPiecesOnBorad()) {
+    if (IsHeldByFinger(piece)) continue;
     engine::GameObject* go = piece->GetGameObject();
     engine::Transform* parked = notConerPiecesParent.Get();
     engine::GameObject* parent = IsBackNotConerPiecesParent(piece) && parked != nullptr
@@ -882,7 +896,8 @@ void PuzzlePiecesPanel::SortCornerPieces(bool isSort) {
     engine::GameObject* rowObject = row->GetGameObject();
     std::vector<PuzzlePiece*> inner;
     for (PuzzlePiece* p : board->PuzzlePieces) {
-      if (p->State == PuzzlePieceState::None && !p->isCorner) inner.push_back(p);
+      if (p->State == PuzzlePieceState::None && !p->isCorner && !IsHeldByFinger(p))
+        inner.push_back(p);
     }
     if (isSort) {
       // Every index is taken before any piece leaves, so that putting them back in ascending

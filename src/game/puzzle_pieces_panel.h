@@ -112,6 +112,11 @@ class PuzzlePiecesPanel : public Menu::MenuWidget, public IPuzzlePiecesPanel {
   // pieces first, one every 0.2 s or more. False when the board refuses hints. Cancelled when the
   // tray stops before it ends.
   engine::Task<bool> AutoSnapToBoard();
+  // How many pieces the last AutoSnapToBoard moved to their cells (a hint that moved none is
+  // not charged).
+  int lastAutoSnapPlaced = 0;
+  // A finger carries the piece or a piece of its cluster: the tools leave it alone.
+  static bool IsHeldByFinger(const PuzzlePiece* piece);
   // Border pieces, and pieces with a locked piece left, right, below or above, in list order.
   std::vector<PuzzlePiece*> GetCanSnapPieces(const std::vector<PuzzlePiece*>& piecesList) const;
   // How many entries of the hint thresholds are at most piecesCount.

@@ -1,6 +1,8 @@
 #include "game/puzzle_tool_bar.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/format.h"
 #include "engine/core/time.h"
@@ -69,10 +71,16 @@ void PuzzleToolBar::OnActivated() {
 }
 
 void PuzzleToolBar::OnFrame() {
-  if (cdTimer < totalCDTime)
+  // A finished puzzle (or a board still building) offers no hints.
+  if (!IsPlayable()) {
+    cdTimer = 0.0f;
+    if (GetTipsAdItem* card = adItem.Get(); card != nullptr && card->GetGameObject()->ActiveSelf())
+      card->OnHide();
+  } else if (cdTimer < totalCDTime) {
     cdTimer += engine::Time::DeltaTime();
-  else
+  } else {
     TryShowDoubleAD();
+  }
 
   const engine::GameObject* chooser = bgChangeView.Get();
   if (IsSelected(btnChangeBG) && (chooser == nullptr || !chooser->ActiveInHierarchy()))
@@ -125,8 +133,22 @@ void PuzzleToolBar::AddHints(int count) {
 
 // --- tools ---
 
+bool PuzzleToolBar::IsBoardReady() const {
+  const Puzzle* board = puzzle.Get();
+  return board != nullptr && board->PuzzleData != nullptr && !board->IsBuilding() &&
+         !board->PuzzlePieces.empty();
+}
+
+bool PuzzleToolBar::IsPlayable() const {
+  if (!IsBoardReady()) return false;
+  // Stops at the first loose piece, so a game in progress costs a step or two.
+  const std::vector<PuzzlePiece*>& pieces = puzzle.Get()->PuzzlePieces;
+  return std::any_of(pieces.begin(), pieces.end(),
+                     [](const PuzzlePiece* p) { return p->State != PuzzlePieceState::Board; });
+}
+
 void PuzzleToolBar::OnButtonTipClicked() {
-  if (isAutoSnaping) return;
+  if (isAutoSnaping || !IsBoardReady()) return;
   if (autoSnapCount > 0) {
     StartRoutine(AutoSnapToBoard());
     return;
@@ -150,7 +172,9 @@ engine::Routine PuzzleToolBar::AutoSnapToBoard() {
     ran = co_await task;  // a stopped tray throws here and the hint stays marked as running
   }
   isAutoSnaping = false;
-  if (ran) {
+  // A hint that moved no piece is not charged.
+  tray = puzzlePiecesPanel.Get();
+  if (ran && tray != nullptr && tray->lastAutoSnapPlaced > 0) {
     --autoSnapCount;
     ++curUseHintCount;
     if (auto* audio = Services::AudioService::Instance()) audio->PlaySfx("hint", 1.0f);
@@ -177,6 +201,7 @@ void PuzzleToolBar::TryShowDoubleAD() {
 }
 
 void PuzzleToolBar::OnButtonClearClicked() {
+  if (!IsBoardReady()) return;
   if (PuzzlePiecesPanel* tray = puzzlePiecesPanel.Get()) tray->ClearNoConnectPieces();
   if (auto* game = Game()) game->LogEventCleanUse();
 }
@@ -188,6 +213,7 @@ void PuzzleToolBar::StopAndFinishGuide() {
 }
 
 void PuzzleToolBar::OnButtonSortClicked() {
+  if (!IsBoardReady()) return;
   PuzzlePanel* viewport = puzzlePanel.Get();
   if (viewport != nullptr && viewport->IsAllCornerPiecesOnBoard() && !isSortCornerPieces) return;
   StopAndFinishGuide();

@@ -7,6 +7,8 @@
 // keeps only border pieces in the tray (and hides the loose inner ones on the board) until it is
 // switched off or the border is complete; the viewer and theme buttons toggle their panels.
 //
+// The tools do nothing until the board holds this game's pieces, and leave alone the pieces a
+// finger carries. A hint that moves no piece is not charged; a finished puzzle offers no hints.
 // A hint runs from the click until the tray's operation returns; clicks meanwhile are ignored.
 // When that operation fails the hint stays marked as running until the tool bar is activated
 // again.
@@ -96,6 +98,10 @@ class PuzzleToolBar : public engine::Component {
 
  private:
   void AddHints(int count);
+  // The board holds this game's pieces: the tools work only then.
+  bool IsBoardReady() const;
+  // A board that is ready and not finished: the idle offer counts only then.
+  bool IsPlayable() const;
   void StopAndFinishGuide();
   Tesselon::Scripts::Menu::Panel::View::GamePanel* Game() const { return gamePanel.Get(); }
 };

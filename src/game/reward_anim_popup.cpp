@@ -39,6 +39,12 @@ void RewardAnimPopup::Open(MenuOverlayOpenDataPtr data) {
   startValue = SaveAppService::GetDiamand() - anim->addCount;
   ShowCount(startValue);
   numberOfItems = GetItemsNumber(anim->addCount);
+  if (locateStarCounter) {
+    if (engine::Transform* counter = locateStarCounter()) {
+      targetRectTrans = counter->HandleOf<engine::Transform>();
+      gemItem = targetRectTrans;
+    }
+  }
   // A new payout while one still plays starts over; the old stars go.
   StopRoutine(animationRoutine);
   StopRoutine(textRoutine);

@@ -6,6 +6,7 @@
 // stars fly in one every 0.1 s (0.5 s each, pulsing the icon on arrival); the count-up waits
 // 0.5 s, runs n x 0.1 s, and the popup closes n x 0.1 + 0.2 s after that.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,10 @@ class RewardAnimPopup : public PopupMenu {
   engine::Handle<engine::Transform> targetRectTrans;
   engine::Handle<engine::Transform> gemItem;
   engine::Handle<engine::Text> countText;
+
+  // Where the library's star counter is (its transform, which also pulses), or null; when there
+  // is one, the stars fly to it instead of to the popup's own counter.
+  static inline std::function<engine::Transform*()> locateStarCounter;
 
   int numberOfItems = 10;
   int startValue = 0;

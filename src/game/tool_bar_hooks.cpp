@@ -11,10 +11,6 @@ namespace {
 
 using SDK::AppLovin::AppLovinMaxSDK;
 
-::NewbeeStep ToGuideStep(NewbeeStep step) {
-  return static_cast<::NewbeeStep>(static_cast<int32_t>(step));
-}
-
 }  // namespace
 
 bool MaxRewardedAds::IsRewardedAdReady() {
@@ -25,8 +21,7 @@ bool MaxRewardedAds::IsRewardedAdReady() {
 void MaxRewardedAds::ShowRewardedAd(std::string_view eventName, std::function<void()> onRewarded,
                                     TimingType timing) {
   if (AppLovinMaxSDK* sdk = AppLovinMaxSDK::instance()) {
-    sdk->ShowRewardedAd(eventName, std::move(onRewarded),
-                        static_cast<AppLovinMaxSDK::TimingType>(static_cast<int32_t>(timing)));
+    sdk->ShowRewardedAd(eventName, std::move(onRewarded), timing);
   }
 }
 
@@ -37,27 +32,21 @@ void MaxRewardedAds::SetRewardReadyAction(std::function<void()> action) {
 
 bool NewbeeManagerGuide::CheckNeedNewbeeStep(NewbeeStep step) {
   NewbeeManager* guide = NewbeeManager::Instance();
-  return guide != nullptr && guide->CheckNeedNewbeeStep(ToGuideStep(step));
+  return guide != nullptr && guide->CheckNeedNewbeeStep(step);
 }
 
 void NewbeeManagerGuide::StartNewbeeStep(const NewbeeStepData& data) {
   NewbeeManager* guide = NewbeeManager::Instance();
   if (guide == nullptr) return;
-  ::NewbeeStepData d;
-  d.step = ToGuideStep(data.step);
-  d.stepTrans = data.stepTrans;
-  d.stepObjects = data.stepObjects;
-  d.stepPositions = data.stepPositions;
-  d.stepScales = data.stepScales;
-  guide->StartNewbeeStep(d);
+  guide->StartNewbeeStep(data);
 }
 
 void NewbeeManagerGuide::StopNewbeeStep(NewbeeStep step) {
-  if (NewbeeManager* guide = NewbeeManager::Instance()) guide->StopNewbeeStep(ToGuideStep(step));
+  if (NewbeeManager* guide = NewbeeManager::Instance()) guide->StopNewbeeStep(step);
 }
 
 void NewbeeManagerGuide::FinishNewbeeStep(NewbeeStep step) {
-  if (NewbeeManager* guide = NewbeeManager::Instance()) guide->FinishNewbeeStep(ToGuideStep(step));
+  if (NewbeeManager* guide = NewbeeManager::Instance()) guide->FinishNewbeeStep(step);
 }
 
 }  // namespace Veltrane::TesselonEngine::Gameplay::Hooks

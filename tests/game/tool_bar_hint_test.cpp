@@ -375,15 +375,65 @@ TEST_F(ToolBarTest, LoosePiecesAreTakenWhenTheTrayHasTooFewCandidates) {
   EXPECT_EQ(board->PieceAt(2, 1)->State, PuzzlePieceState::Board);
 }
 
-TEST_F(ToolBarTest, HintWhenEverythingIsLockedPlacesNothingAndIsCharged) {
+TEST_F(ToolBarTest, HintWhenEverythingIsLockedPlacesNothingAndIsNotCharged) {
   Start();
   for (PuzzlePiece* p : std::vector<PuzzlePiece*>(board->PuzzlePieces))
     Lock(p->indexX, p->indexY);
   toolBar->OnButtonTipClicked();
   Frame();
   EXPECT_FALSE(toolBar->isAutoSnaping);
+  EXPECT_EQ(toolBar->autoSnapCount, 3);
+  EXPECT_EQ(toolBar->curUseHintCount, 0);
+}
+
+TEST_F(ToolBarTest, ToolsDoNothingBeforeTheBoardIsBuilt) {
+  toolBar->GetGameObject()->SetActive(true);
+  toolBar->OnButtonTipClicked();
+  toolBar->OnButtonClearClicked();
+  toolBar->OnButtonSortClicked();
+  Seconds(1.0);
+  EXPECT_FALSE(toolBar->isAutoSnaping);
+  EXPECT_FALSE(toolBar->isSortCornerPieces);
+  EXPECT_EQ(toolBar->autoSnapCount, 3);
+  EXPECT_TRUE(trayGuide->calls.empty());
+  EXPECT_TRUE(barGuide->calls.empty());
+}
+
+TEST_F(ToolBarTest, ToolsLeaveThePieceAFingerCarries) {
+  Start();
+  for (PuzzlePiece* p : std::vector<PuzzlePiece*>(board->PuzzlePieces)) {
+    if (p->Cell() != engine::Vector2Int{0, 0} && p->Cell() != engine::Vector2Int{3, 3})
+      Lock(p->indexX, p->indexY);
+  }
+  PuzzlePiece* held = Loose(0, 0, {120.0f, 860.0f});
+  PuzzlePiece* free = Loose(3, 3, {420.0f, 860.0f});
+  held->SetPointerEventsEnabled(true);
+  Press(1, Pos(held));
+  ASSERT_TRUE(held->HoldsPointer());
+
+  toolBar->OnButtonClearClicked();
+  EXPECT_EQ(held->State, PuzzlePieceState::Overlay);
+  EXPECT_EQ(free->State, PuzzlePieceState::None);
+
+  // Back on the board loose; a hint of two places the free one only, and is charged.
+  Loose(3, 3, {420.0f, 860.0f});
+  toolBar->OnButtonTipClicked();
+  Seconds(1.0);
+  EXPECT_EQ(free->State, PuzzlePieceState::Board);
+  EXPECT_EQ(held->State, PuzzlePieceState::Overlay);
   EXPECT_EQ(toolBar->autoSnapCount, 2);
-  EXPECT_EQ(toolBar->curUseHintCount, 1);
+  Release(1);
+  Frame();
+}
+
+TEST_F(ToolBarTest, AFinishedPuzzleOffersNoHints) {
+  ads->ready = true;
+  Start();
+  Seconds(19.0);
+  for (PuzzlePiece* p : std::vector<PuzzlePiece*>(board->PuzzlePieces))
+    Lock(p->indexX, p->indexY);
+  Seconds(30.0);
+  EXPECT_FALSE(card->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(ToolBarTest, ABoardThatRefusesHintsChargesNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/io/temp_data_folder.h"
 #include "engine/platform/gallery_desktop.h"
 #include "engine/platform/gallery_fake.h"
+#include "engine/platform/share_sheet_desktop.h"
 #include "engine/platform/share_sheet_fake.h"
 #include "engine/render/image_codec.h"
 
@@ -41,17 +44,38 @@ class DesktopGalleryTest : public testing_io::TempDataFolderTest {
     TempDataFolderTest::SetUp();
     MainThreadDispatcher::Main().Clear();
   }
-  DesktopGallery gallery;
+  // Albums in a folder of the test's own, never the user's pictures.
+  std::filesystem::path Pictures() const { return DataFolder::Root() / "UserPictures"; }
+  DesktopGallery Gallery() const { return DesktopGallery(Pictures()); }
+};
+
+// Restores one environment variable when it goes.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_.has_value())
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
 };
 
 TEST_F(DesktopGalleryTest, WritesThePngIntoTheAlbumAndReportsOnTheMainThreadLater) {
   Report report;
-  gallery.SaveImageToGallery(Checker(), "Tesselon", "puzzle_7.png", Into(report));
+  Gallery().SaveImageToGallery(Checker(), "Tesselon", "puzzle_7.png", Into(report));
   EXPECT_EQ(report.count, 0);  // never inside the call
   MainThreadDispatcher::Main().Drain();
   ASSERT_EQ(report.count, 1);
   EXPECT_TRUE(report.ok);
-  std::filesystem::path expected = DataFolder::Root() / "Pictures" / "Tesselon" / "puzzle_7.png";
+  std::filesystem::path expected = Pictures() / "Tesselon" / "puzzle_7.png";
   EXPECT_EQ(report.path, expected.string());
   ReadResult file = ReadFile(expected);
   ASSERT_TRUE(file.Ok());
@@ -75,14 +99,50 @@ TEST_F(DesktopGalleryTest, RefusesNamesThatLeaveTheAlbumAndEmptyImages) {
   };
   for (const Case& c : cases) {
     Report report;
-    gallery.SaveImageToGallery(c.validImage ? Checker() : CpuImage(), c.album, c.name,
-                               Into(report));
+    Gallery().SaveImageToGallery(c.validImage ? Checker() : CpuImage(), c.album, c.name,
+                                 Into(report));
     MainThreadDispatcher::Main().Drain();
     EXPECT_EQ(report.count, 1) << c.album << "/" << c.name;
     EXPECT_FALSE(report.ok) << c.album << "/" << c.name;
   }
-  EXPECT_FALSE(FileExists(DataFolder::Root() / "Pictures" / "escape.png"));
-  EXPECT_FALSE(FolderExists(DataFolder::Root().parent_path() / "Pictures"));
+  EXPECT_FALSE(FileExists(Pictures() / "escape.png"));
+  EXPECT_FALSE(FolderExists(DataFolder::Root() / "Pictures"));
+}
+
+TEST_F(DesktopGalleryTest, FindsTheUserPicturesFolderTheXdgWay) {
+  const std::filesystem::path home = DataFolder::Root() / "home";
+  ScopedEnv homeVar("HOME", home.string());
+  ScopedEnv config("XDG_CONFIG_HOME", (home / "cfg").string());
+  {
+    ScopedEnv direct("XDG_PICTURES_DIR", (home / "Direct").string());
+    EXPECT_EQ(DesktopGallery::UserPicturesFolder(), home / "Direct");
+  }
+  unsetenv("XDG_PICTURES_DIR");
+  EXPECT_EQ(DesktopGallery::UserPicturesFolder(), home / "Pictures");
+  ASSERT_TRUE(WriteTextFileAtomic(home / "cfg" / "user-dirs.dirs",
+                                  "# comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n"));
+  EXPECT_EQ(DesktopGallery::UserPicturesFolder(), home / "Bilder");
+
+  DesktopGallery user;
+  Report report;
+  user.SaveImageToGallery(Checker(), "Tesselon", "puzzle_1.png", Into(report));
+  MainThreadDispatcher::Main().Drain();
+  EXPECT_TRUE(report.ok);
+  EXPECT_TRUE(FileExists(home / "Bilder" / "Tesselon" / "puzzle_1.png"));
+}
+
+TEST_F(DesktopGalleryTest, DesktopShareSheetRecordsEveryCallAsAJsonLine) {
+  DesktopShareSheet sheet;
+  sheet.ShareFile(DataFolder::Root() / "Share" / "puzzle_a.jpg", "image/*", "", "");
+  sheet.ShareFile(DataFolder::Root() / "Share" / "puzzle_b.jpg", "image/*", "m", "t");
+  TextReadResult file = ReadTextFile(DataFolder::Root() / "share_sheet.jsonl");
+  ASSERT_TRUE(file.Ok());
+  const std::string a = (DataFolder::Root() / "Share" / "puzzle_a.jpg").string();
+  const std::string b = (DataFolder::Root() / "Share" / "puzzle_b.jpg").string();
+  EXPECT_EQ(file.text, "{\"path\":\"" + a +
+                           "\",\"mimeType\":\"image/*\",\"message\":\"\",\"title\":\"\"}\n"
+                           "{\"path\":\"" +
+                           b + "\",\"mimeType\":\"image/*\",\"message\":\"m\",\"title\":\"t\"}\n");
 }
 
 TEST(FakeGallery, FollowsItsScriptsAndRecordsEverySave) {

@@ -35,6 +35,7 @@ using Veltrane::TesselonEngine::Services::SaveAppService;
 
 constexpr const char* kItemList = "/app-api/api/item/list";
 constexpr const char* kCategoryList = "/app-api/api/category/list";
+constexpr const char* kDailyList = "/app-api/api/item/daily/list";
 
 class StartupSplashTest : public AppTest {};
 
@@ -110,12 +111,20 @@ TEST_F(StartupSplashTest, LangHeaderFollowsTheInterfaceLanguage) {
   EXPECT_EQ(RequestsTo(kCategoryList)[0].Header("lang"), atStart);
   ASSERT_TRUE(StepUntilMainScene());
 
+  // A language chosen in the running app: the next request the player causes says so (the
+  // Daily tab asks for its months when it first opens).
+  LocalizationSettingsService::SetLanguage(LanguageType::French);
+  ASSERT_EQ(LocalizationSettingsService::GetCurrentLanguageRequestHead(), "fr");
+  ClearRequests();
+  ASSERT_TRUE(Click(FindObject("Tab1")));
+  ASSERT_TRUE(StepUntil([this] { return !RequestsTo(kDailyList).empty(); }));
+  EXPECT_EQ(RequestsTo(kDailyList)[0].Header("lang"), "fr");
+
+  // And every request after a change, whoever sends it.
   for (const auto& [language, head] :
-       {std::pair{LanguageType::French, "fr"}, std::pair{LanguageType::Japanese, "ja"},
-        std::pair{LanguageType::English, "en"}}) {
+       {std::pair{LanguageType::Japanese, "ja"}, std::pair{LanguageType::English, "en"}}) {
     SCOPED_TRACE(head);
     LocalizationSettingsService::SetLanguage(language);
-    ASSERT_EQ(LocalizationSettingsService::GetCurrentLanguageRequestHead(), head);
     ClearRequests();
     Tesselon::Scripts::Net::NetDataManager::Instance().GetCategoryList(
         Tesselon::Scripts::Net::APIPath::GetCategoryList());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scene/banner_drag_handover.h"
 #include "app/scene/generated_sprites.h"
 #include "app/scene/theme.h"
 #include "app/scene/ui_build.h"
@@ -312,6 +313,7 @@ engine::GameObject* BuildBannerPager(engine::GameObject* parent) {
   engine::GameObject* pages = Ui::Child("Pages", root);
   Ui::Stretch(pages, {0.0f, kDotsBand, 0.0f, 0.0f});
   engine::ListView* list = ScrollList(pages, true);
+  pages->AddComponent<CrossAxisDragHandover>();
   list->Params().snapEnabled = true;
   list->Params().defaultItemSize = 1080.0f;
   list->AddItemTemplate(DailyPageTemplate(LibraryPageView::kDailyTemplate, true, 1080.0f,

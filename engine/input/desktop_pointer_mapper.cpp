@@ -37,9 +37,8 @@ void DesktopPointerMapper::RightDown(Vector2 position) {
   rightDown_ = true;
   gesture_ = leftDown_ ? Gesture::RightOnTouch0 : Gesture::RightPair;
   pivot_ = leftDown_ ? touch0_ : position;
-  lastArm_ = {1, 0};
+  pressY_ = position.y;
   fingersDown_ = false;
-  UpdateRightDrag(position);
 }
 
 void DesktopPointerMapper::RightUp(Vector2 /*position*/) {
@@ -62,7 +61,7 @@ void DesktopPointerMapper::Move(Vector2 position) {
   touches_.Move(kMouseTouchId, position);
   if (gesture_ == Gesture::WheelOnTouch0) {
     pivot_ = touch0_;
-    PlaceWheelFingers(false);
+    PlaceFingers(false);
   }
 }
 
@@ -75,11 +74,10 @@ void DesktopPointerMapper::Wheel(float notches, Vector2 position, double now) {
     pivot_ = leftDown_ ? touch0_ : position;
     spread_ = kInitialSpreadFraction * Unit();
     fingersDown_ = true;
-    PlaceWheelFingers(true);
+    PlaceFingers(true);
   }
-  float next = spread_ * std::pow(kWheelStep, notches);
-  spread_ = std::clamp(next, kMinSpreadFraction * Unit(), kMaxSpreadFraction * Unit());
-  PlaceWheelFingers(false);
+  spread_ = ClampSpread(spread_ * std::pow(kWheelStep, notches));
+  PlaceFingers(false);
 }
 
 void DesktopPointerMapper::Update(double now) {
@@ -116,9 +114,13 @@ void DesktopPointerMapper::Place(int id, Vector2 position, bool down) {
   }
 }
 
-void DesktopPointerMapper::PlaceWheelFingers(bool down) {
+float DesktopPointerMapper::ClampSpread(float spread) const {
+  return std::clamp(spread, kMinSpreadFraction * Unit(), kMaxSpreadFraction * Unit());
+}
+
+void DesktopPointerMapper::PlaceFingers(bool down) {
   Vector2 offset{spread_, 0};
-  if (gesture_ == Gesture::WheelPair) {
+  if (gesture_ == Gesture::WheelPair || gesture_ == Gesture::RightPair) {
     Place(kVirtualAnchorId, pivot_ - offset, down);
     Place(kVirtualFingerId, pivot_ + offset, down);
   } else {
@@ -127,19 +129,12 @@ void DesktopPointerMapper::PlaceWheelFingers(bool down) {
 }
 
 void DesktopPointerMapper::UpdateRightDrag(Vector2 cursor) {
-  float minArm = kMinSpreadFraction * Unit();
-  Vector2 arm = cursor - pivot_;
-  float length = arm.Magnitude();
-  if (!fingersDown_ && length < minArm) return;
-  if (length >= minArm) {
-    lastArm_ = arm / length;
-  } else {
-    arm = lastArm_ * minArm;
-  }
-  bool down = !fingersDown_;
+  float dy = cursor.y - pressY_;
+  if (!fingersDown_ && std::fabs(dy) < kMinSpreadFraction * Unit()) return;
+  spread_ = ClampSpread(kInitialSpreadFraction * Unit() *
+                        std::pow(kWheelStep, dy / (kRightDragStepFraction * Unit())));
+  PlaceFingers(!fingersDown_);
   fingersDown_ = true;
-  if (gesture_ == Gesture::RightPair) Place(kVirtualAnchorId, pivot_ + arm, down);
-  Place(kVirtualFingerId, pivot_ - arm, down);
 }
 
 }  // namespace engine

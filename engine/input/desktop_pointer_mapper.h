@@ -11,13 +11,14 @@
 //   from the user (fingers spread: zoom in) and divided per notch towards the user, kept within
 //   [kMinSpreadFraction, kMaxSpreadFraction] of the smaller side. The pinch ends kWheelIdle
 //   seconds after the last notch.
-// - Right-button drag: a pinch mirrored about a pivot. Without the left button the pivot is the
-//   press point: the anchor (touch 2) is at the cursor and finger 1 at its mirror image through
-//   the pivot. With the left button held the pivot is touch 0, which stays where it is while the
-//   right button is held (and jumps back to the cursor on the next move after); finger 1 is the
-//   cursor's mirror image through it. The fingers go down once the cursor is
-//   kMinSpreadFraction of the smaller side from the pivot and never come closer than that, so
-//   the two fingers never coincide.
+// - Right-button drag: a pinch about the press point that the cursor's vertical travel opens and
+//   closes, so one drag can zoom either way. The fingers go down once the cursor is
+//   kMinSpreadFraction of the smaller side above or below the press point (a right click alone
+//   is no touch), placed as for the wheel, the press point (or, with the left button held, touch 0,
+//   which stays where it is while the right button is held and jumps back to the cursor on the
+//   next move after) as the centre or anchor. The spread is the starting one times kWheelStep per
+//   kRightDragStepFraction of the smaller side the cursor is above the press point (up: spread,
+//   zoom in; down: close, zoom out), within the wheel's limits.
 // - A pinch ends finger 1 one frame before its anchor, so a consumer that counts the remaining
 //   touches on each release sees the count fall 2 → 1 → 0; whatever comes after a pinch waits
 //   for the frame after its last touch ended, so it never shares a frame with it. Pressing the left
@@ -41,6 +42,7 @@ class DesktopPointerMapper {
   static constexpr float kInitialSpreadFraction = 0.1f;
   static constexpr float kMinSpreadFraction = 0.02f;
   static constexpr float kMaxSpreadFraction = 0.45f;
+  static constexpr float kRightDragStepFraction = 0.05f;
 
   explicit DesktopPointerMapper(TouchTracker& touches) : touches_(touches) {}
 
@@ -65,7 +67,8 @@ class DesktopPointerMapper {
   float Unit() const;
   void EndGesture();
   void Place(int id, Vector2 position, bool down);
-  void PlaceWheelFingers(bool down);
+  void PlaceFingers(bool down);
+  float ClampSpread(float spread) const;
   void UpdateRightDrag(Vector2 cursor);
 
   TouchTracker& touches_;
@@ -79,9 +82,9 @@ class DesktopPointerMapper {
   Vector2 anchor_;
 
   Gesture gesture_ = Gesture::None;
-  bool fingersDown_ = false;  // a right-drag pinch puts its fingers down only once spread
+  bool fingersDown_ = false;
   Vector2 pivot_;
-  Vector2 lastArm_{1, 0};  // last cursor direction from the pivot, for the minimum spread
+  float pressY_ = 0;  // where the right button went down
   float spread_ = 0;
   double lastWheel_ = 0;
 };

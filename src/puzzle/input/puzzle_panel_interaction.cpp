@@ -74,6 +74,10 @@ void PuzzlePanelInteraction::OnPointerDown(engine::PointerEventData& eventData) 
   }
 }
 
+void PuzzlePanelInteraction::OnInitializePotentialDrag(engine::PointerEventData& eventData) {
+  eventData.useDragThreshold = false;
+}
+
 void PuzzlePanelInteraction::OnDrag(engine::PointerEventData& eventData) {
   if (isPinching) {
     PinchStep();

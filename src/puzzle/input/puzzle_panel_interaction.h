@@ -8,6 +8,9 @@
 // ends it (a pan resumes only with a new press). Pan and pinch steps move nothing while State is
 // off; pinch steps also wait while the pieces tray moves a piece. A pinch whose touches meet
 // (distance near 0) makes no step, so the scale never comes from a division by 0.
+//
+// Its pointers drag without the event system's drag threshold: a pinch whose fingers each move
+// only a few pixels (one wheel notch towards the user on the desktop) must still zoom.
 
 #include <array>
 
@@ -20,6 +23,7 @@
 namespace Veltrane::TesselonEngine::Gameplay {
 
 class PuzzlePanelInteraction : public engine::Component,
+                               public engine::IInitializePotentialDragHandler,
                                public engine::IDragHandler,
                                public engine::IPointerDownHandler,
                                public engine::IPointerUpHandler {
@@ -63,6 +67,7 @@ class PuzzlePanelInteraction : public engine::Component,
   bool CheckTouchIsSelf(engine::Vector2 screenPoint) const;
   void ClampPosition();
 
+  void OnInitializePotentialDrag(engine::PointerEventData& eventData) override;
   void OnDrag(engine::PointerEventData& eventData) override;
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;

@@ -66,28 +66,29 @@ TEST_F(DesktopPinch, WheelWithLeftHeldUsesTouchZeroAsAnchor) {
   EXPECT_EQ(system.Touches()[0].position, Vector2(120, 90));
 }
 
-TEST_F(DesktopPinch, RightDragMirrorsAboutThePressPoint) {
+TEST_F(DesktopPinch, RightDragOpensAndClosesWithTheCursorsHeight) {
   inject.RightPress({270, 480});
-  inject.RightMove({275, 480});  // closer than the minimum: no fingers yet
+  inject.RightMove({330, 490});  // less than the minimum spread off the press height: no touch
   inject.Step();
   EXPECT_EQ(system.TouchCount(), 0);
-
-  inject.RightMove({300, 480});
+  inject.RightMove({270, 507});
   inject.Step();
   EXPECT_EQ(Phases(), (PhaseList{{kAnchor, P::Began}, {kFinger, P::Began}}));
-  EXPECT_EQ(Find(kAnchor)->position, Vector2(300, 480));
-  EXPECT_EQ(Find(kFinger)->position, Vector2(240, 480));
+  EXPECT_NEAR(Find(kAnchor)->position.x, 270 - kStart * kStep, 1e-3);
+  EXPECT_NEAR(Find(kFinger)->position.x, 270 + kStart * kStep, 1e-3);
 
-  // Out spreads, in closes; through the press point the fingers stay the minimum apart.
+  // 27 px (a twentieth of the smaller side) is one wheel step; sideways travel changes nothing.
+  // Up spreads, down closes, so one drag zooms both ways, within the wheel's limits.
   struct Case {
     Vector2 cursor;
-    float distance;
+    float spread;
   };
-  for (Case c : {Case{{330, 480}, 120}, Case{{270, 520}, 80}, Case{{270, 481}, 2 * kMin},
-                 Case{{270, 480}, 2 * kMin}}) {
+  for (Case c : {Case{{270, 507}, kStart * kStep}, Case{{400, 534}, kStart * kStep * kStep},
+                 Case{{270, 453}, kStart / kStep}, Case{{270, 480}, kStart}, Case{{270, 0}, kMin},
+                 Case{{270, 960}, 243}}) {
     inject.RightMove(c.cursor);
     inject.Step();
-    EXPECT_NEAR(Distance(kAnchor, kFinger), c.distance, 1e-3) << c.cursor.x << "," << c.cursor.y;
+    EXPECT_NEAR(Distance(kAnchor, kFinger), 2 * c.spread, 1e-2) << c.cursor.x << "," << c.cursor.y;
     EXPECT_EQ(Find(kAnchor)->position + Find(kFinger)->position, Vector2(540, 960));
   }
 
@@ -98,19 +99,19 @@ TEST_F(DesktopPinch, RightDragMirrorsAboutThePressPoint) {
   EXPECT_EQ(Phases(), (PhaseList{{kAnchor, P::Ended}}));
 }
 
-TEST_F(DesktopPinch, RightDragWithLeftHeldMirrorsAboutTouchZero) {
+TEST_F(DesktopPinch, RightDragWithLeftHeldPinchesOnTouchZero) {
   inject.Press(0, {200, 200});
   inject.Step();
   inject.RightPress({200, 200});
-  inject.RightMove({250, 200});
+  inject.RightMove({260, 173});  // touch 0 stays where it was pressed
   inject.Step();
   EXPECT_EQ(Phases(), (PhaseList{{0, P::Stationary}, {kFinger, P::Began}}));
-  EXPECT_EQ(Find(kFinger)->position, Vector2(150, 200));
+  EXPECT_NEAR(Find(kFinger)->position.x, 200 + 2 * kStart / kStep, 1e-3);
 
-  inject.RightMove({200, 300});  // touch 0 stays where it was pressed
+  inject.RightMove({200, 200});
   inject.Step();
   EXPECT_EQ(Phases(), (PhaseList{{0, P::Stationary}, {kFinger, P::Moved}}));
-  EXPECT_EQ(Find(kFinger)->position, Vector2(200, 100));
+  EXPECT_EQ(Find(kFinger)->position, Vector2(200 + 2 * kStart, 200));
 
   inject.RightRelease();
   inject.Step();

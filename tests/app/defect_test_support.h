@@ -1,0 +1,104 @@
+#pragma once
+// The game screen as the app builds it, headless, opened on a built-in picture, for the tests of
+// defects found by playing it with a mouse and a resizable window.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene/game_launcher.h"
+#include "app/scene/game_templates.h"
+#include "app_test_support.h"
+#include "engine/input/input_injector.h"
+#include "game/game_panel.h"
+#include "game/puzzle_pieces_panel.h"
+#include "puzzle/board/puzzle.h"
+#include "services/save_app_service.h"
+#include "services/save_game_service.h"
+
+namespace TesselonApp::testing {
+
+namespace Gameplay = Veltrane::TesselonEngine::Gameplay;
+
+class GameScreenTest : public CleanEngineTest {
+ protected:
+  using GamePanel = Tesselon::Scripts::Menu::Panel::View::GamePanel;
+  using SaveAppService = Veltrane::TesselonEngine::Services::SaveAppService;
+  using SaveGameService = Veltrane::TesselonEngine::Services::SaveGameService;
+
+  virtual engine::Vector2 ScreenSize() const { return {540, 960}; }
+
+  void SetUp() override {
+    CleanEngineTest::SetUp();
+    SaveGameService::ResetForTests();
+    SaveAppService::ResetForTests();
+    engine::DataFolder::Set(data.Path());
+    const int w = static_cast<int>(ScreenSize().x), h = static_cast<int>(ScreenSize().y);
+    engine::Screen::SetSize(w, h);
+    services = engine::InstallEngineServices();
+    engine::UiModule::Install();
+    engine::Input::System().SetScreenSize(w, h);
+    inject = std::make_unique<engine::InputInjector>(engine::Input::System());
+    device = std::make_shared<engine::NullAudioDevice>();
+    MainSceneOptions options;
+    options.audioDevice = device;
+    options.startOnGame = true;
+    RegisterMainScene(options);
+    engine::SceneManager::LoadScene(kMainSceneName);
+    engine::SceneManager::ProcessPendingLoad();
+    runner = std::make_unique<engine::FixedStepRunner>();
+    runner->RunFrames(1);
+    engine::GameObject* content = CanvasContent(kGameplayCanvasName);
+    ASSERT_NE(content, nullptr);
+    for (int i = 0; i < content->ChildCount(); ++i) {
+      if (auto* found = content->GetChild(i)->GetComponent<GamePanel>()) panel = found;
+    }
+    ASSERT_NE(panel, nullptr);
+  }
+  void TearDown() override {
+    runner.reset();
+    engine::SceneManager::Reset();
+    inject.reset();
+    services.Uninstall();
+    SaveGameService::ResetForTests();
+    SaveAppService::ResetForTests();
+    CleanEngineTest::TearDown();
+  }
+
+  // Frames with the injector's clock moving along, so the wheel pinch's idle time passes.
+  void Frame(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      inject->AdvanceTime(engine::InputInjector::kDefaultStep);
+      runner->RunFrames(1);
+    }
+  }
+
+  void Open(int pieces = 36) {
+    GameLauncher* launcher = GameLauncher::Instance();
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_TRUE(launcher->Launch({kPicture, pieces}));
+    for (int i = 0; i < 600 && !panel->IsGameReady(); ++i)
+      Frame();
+    ASSERT_TRUE(panel->IsGameReady());
+    Frame(40);
+  }
+
+  Gameplay::Puzzle* Board() const { return panel->Puzzle(); }
+  Gameplay::PuzzlePiecesPanel* Tray() const {
+    return dynamic_cast<Gameplay::PuzzlePiecesPanel*>(panel->puzzlePiecesPanel.Get());
+  }
+  static engine::Vector2 Screen2(engine::Vector3 world) { return {world.x, world.y}; }
+
+  const std::string kPicture = GameStartRequest::FromOptions(engine::LaunchOptions{}).pictureCode;
+
+  engine::ScopedMemoryPreferences preferences;
+  engine::EngineServices services;
+  std::unique_ptr<engine::InputInjector> inject;
+  std::shared_ptr<engine::NullAudioDevice> device;
+  std::unique_ptr<engine::FixedStepRunner> runner;
+  GamePanel* panel = nullptr;
+};
+
+}  // namespace TesselonApp::testing

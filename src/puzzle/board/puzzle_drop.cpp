@@ -38,11 +38,22 @@ bool Puzzle::CheckPuzzlePiece(PuzzlePiece& piece) {
   SurroundingResults& results = scratchResults_;
   if (nearCell && allowed) {
     const int finalIndex = FinalImageIndex();
+    // Every piece this drop locks passes the lock on to loose neighbours (with their clusters)
+    // lying at the right offset, and those in turn to theirs: a group laid on its true cells
+    // before it was allowed to lock locks as soon as a piece beside it does.
+    std::vector<PuzzlePiece*> locked = piece.GetClusterPieces();
     piece.TrySnapClusterToBoard(finalIndex);
-    CheckSurrounding(piece, results);
-    for (const SurroundingMatch& match : results) {
-      for (PuzzlePiece* q : match.neighbors) {
-        if (q->State != PuzzlePieceState::Board) q->TrySnapClusterToBoard(finalIndex);
+    std::vector<PuzzlePiece*> reached;
+    for (size_t i = 0; i < locked.size(); ++i) {
+      if (!CheckSurrounding(*locked[i], results)) continue;
+      reached.clear();
+      for (const SurroundingMatch& match : results)
+        reached.insert(reached.end(), match.neighbors.begin(), match.neighbors.end());
+      for (PuzzlePiece* q : reached) {
+        if (q->State == PuzzlePieceState::Board) continue;
+        const std::vector<PuzzlePiece*> group = q->GetClusterPieces();
+        q->TrySnapClusterToBoard(finalIndex);
+        locked.insert(locked.end(), group.begin(), group.end());
       }
     }
     IsAllCornerFinished = IsAllCornerPiecesOnBoard();

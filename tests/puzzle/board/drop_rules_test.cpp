@@ -207,6 +207,41 @@ TEST_F(DropRulesTest, LockingChainsToALooseNeighbourAtTheRightOffset) {
   }
 }
 
+TEST_F(DropRulesTest, AGroupOnItsTrueCellsLocksOnceAPieceBesideItLocks) {
+  Start(6, 6);
+  // An inner pair laid exactly on its cells: with no locked neighbour and free snap off it may
+  // not lock, and stays a loose cluster.
+  PuzzlePiece* a = At(2, 2);
+  PuzzlePiece* b = At(3, 2);
+  Lay(a, CellCentre(2, 2));
+  Lay(b, CellCentre(3, 2));
+  ASSERT_TRUE(board->CheckPuzzlePiece(*b));
+  runner->RunSeconds(0.2);
+  ASSERT_NE(a->Cluster, nullptr);
+  EXPECT_EQ(a->State, PuzzlePieceState::Overlay);
+
+  // A loose single between it and the border, on its cell too.
+  PuzzlePiece* single = At(1, 2);
+  Lay(single, CellCentre(1, 2));
+  // A border pair dropped on its cells by its lower piece: the lock passes from the pair's other
+  // piece to the single beside it, and from the single to the inner pair.
+  PuzzlePiece* low = At(0, 1);
+  PuzzlePiece* high = At(0, 2);
+  Lay(low, Away());
+  Lay(high, Away(0.0f, kCell));
+  ASSERT_TRUE(board->CheckPuzzlePiece(*high));
+  runner->RunSeconds(0.2);
+  ASSERT_NE(low->Cluster, nullptr);
+  low->MoveTo(CellCentre(0, 1), false);
+  ASSERT_TRUE(board->CheckPuzzlePiece(*low));
+  for (PuzzlePiece* p : {low, high, single, a, b}) {
+    EXPECT_EQ(p->State, PuzzlePieceState::Board) << p->GetGameObject()->Name();
+  }
+  EXPECT_TRUE(board->Clusters.empty());
+  runner->RunSeconds(0.2);
+  EXPECT_EQ(b->WorldPosition(), CellCentre(3, 2));
+}
+
 TEST_F(DropRulesTest, ALockedNeighbourIsNeverJoined) {
   Start(6, 6);
   Lock(At(1, 2));

@@ -120,17 +120,17 @@ TextReadResult ReadTextFile(const fs::path& path) {
   });
 }
 
-bool WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
-  auto fail = [&](std::string_view reason) {
+WriteResult WriteFileAtomicResult(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  auto fail = [&](int error, std::string reason) {
     Log::Error("WriteFileAtomic: cannot write {0}: {1}", path.string(), reason);
-    return false;
+    return WriteResult{false, error, std::move(reason)};
   };
-  if (path.filename().empty()) return fail("no file name");
+  if (path.filename().empty()) return fail(0, "no file name");
   fs::path parent = path.parent_path();
   if (!parent.empty()) {
     std::error_code ec;
     fs::create_directories(parent, ec);
-    if (ec) return fail(ec.message());
+    if (ec) return fail(ec.value(), ec.message());
   }
 
   fs::path temporary;
@@ -138,37 +138,48 @@ bool WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) 
   for (int attempt = 0; attempt < 16 && raw < 0; ++attempt) {
     temporary = TemporaryPathFor(path);
     raw = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (raw < 0 && errno != EEXIST) return fail(ErrnoText(errno));
+    if (raw < 0 && errno != EEXIST) {
+      const int error = errno;
+      return fail(error, ErrnoText(error));
+    }
   }
-  if (raw < 0) return fail("no free temporary name");
+  if (raw < 0) return fail(EEXIST, "no free temporary name");
   FileDescriptor fd(raw);
 
-  auto discard = [&](std::string_view reason) {
+  auto discard = [&](int error) {
     ::unlink(temporary.c_str());
-    return fail(reason);
+    return fail(error, ErrnoText(error));
   };
   int error = 0;
   if (!WriteAll(fd.Get(), bytes.data(), bytes.size(), error)) {
     fd.Close();
-    return discard(ErrnoText(error));
+    return discard(error);
   }
   if (::fsync(fd.Get()) != 0) {
     error = errno;
     fd.Close();
-    return discard(ErrnoText(error));
+    return discard(error);
   }
-  if ((error = fd.Close()) != 0) return discard(ErrnoText(error));
-  if (::rename(temporary.c_str(), path.c_str()) != 0) return discard(ErrnoText(errno));
+  if ((error = fd.Close()) != 0) return discard(error);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) return discard(errno);
 
   // Makes the rename itself durable; a failure here leaves a complete file either way.
   FileDescriptor folder(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY));
   if (folder.Valid()) ::fsync(folder.Get());
-  return true;
+  return {true, 0, {}};
+}
+
+WriteResult WriteTextFileAtomicResult(const fs::path& path, std::string_view text) {
+  return WriteFileAtomicResult(
+      path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  return WriteFileAtomicResult(path, bytes).ok;
 }
 
 bool WriteTextFileAtomic(const fs::path& path, std::string_view text) {
-  return WriteFileAtomic(
-      path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  return WriteTextFileAtomicResult(path, text).ok;
 }
 
 bool FileExists(const fs::path& path) {

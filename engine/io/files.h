@@ -41,6 +41,17 @@ TextReadResult ReadTextFile(const std::filesystem::path& path);
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text);
 
+// The same writes, telling a caller that reports the failure itself why it failed: the errno of
+// the call that failed (0 when no call set one) and its text.
+struct WriteResult {
+  bool ok = false;
+  int error = 0;
+  std::string reason;  // empty when ok
+};
+WriteResult WriteFileAtomicResult(const std::filesystem::path& path,
+                                  std::span<const std::uint8_t> bytes);
+WriteResult WriteTextFileAtomicResult(const std::filesystem::path& path, std::string_view text);
+
 bool FileExists(const std::filesystem::path& path);     // a regular file
 bool FolderExists(const std::filesystem::path& path);   // a directory
 bool CreateFolders(const std::filesystem::path& path);  // true if it exists afterwards

@@ -69,6 +69,15 @@ bool KeepUnreadableFile(AppSaveState& s, const fs::path& path) {
   return true;
 }
 
+// A damaged or hand-edited file may hold anything; callers do arithmetic on these.
+void ClampToMeaning(SavedAppData& data) {
+  for (const auto& played : data.PlayedPuzzleDatas) {
+    if (played == nullptr) continue;
+    played->TotalCount = std::max(played->TotalCount, 0);
+    played->PlacedCount = std::clamp(played->PlacedCount, 0, played->TotalCount);
+  }
+}
+
 int32_t SaturatingAdd(int32_t a, int32_t b) {
   const int64_t sum = static_cast<int64_t>(a) + b;
   return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
@@ -96,6 +105,7 @@ void SaveAppService::LoadSavedGameData() {
   } else if (read.Ok() && !IsBlank(read.text)) {
     auto decoded = Data::DecodeSaveRecord<SavedAppData>(read.text);
     if (decoded.ok()) {
+      ClampToMeaning(*decoded.record);
       s.savedAppData = std::move(*decoded.record);
       s.playedPuzzleDatas = s.savedAppData->PlayedPuzzleDatas;
       s.unlockedCategoryDatas = s.savedAppData->UnlockedCategoryDatas;
@@ -135,11 +145,13 @@ void SaveAppService::SaveAppData() {
   if (!KeepUnreadableFile(s, path)) return;
   s.savedAppData->PlayedPuzzleDatas = s.playedPuzzleDatas;
   s.savedAppData->UnlockedCategoryDatas = s.unlockedCategoryDatas;
-  if (engine::WriteTextFileAtomic(path, Data::EncodeSaveRecord(*s.savedAppData))) {
+  const engine::WriteResult written =
+      engine::WriteTextFileAtomicResult(path, Data::EncodeSaveRecord(*s.savedAppData));
+  if (written.ok) {
     engine::Log::Info("Saved puzzle AppData to " + path.string());
   } else {
     // Memory stays valid; the next save writes it all again.
-    engine::Log::Error("SaveAppData WriteAllText failed: {0}\nPath:{1}", DescribeWriteFailure(path),
+    engine::Log::Error("SaveAppData WriteAllText failed: {0}\nPath:{1}", written.reason,
                        path.string());
   }
 }

@@ -1,5 +1,7 @@
 #include "services/save_game_service.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/files.h"
@@ -30,7 +32,13 @@ SaveGameService::SavedGamePtr ReadSave(const fs::path& path) {
                          decoded.error);
     return nullptr;
   }
-  return std::make_shared<SavedGameData>(std::move(*decoded.record));
+  SavedGameData& save = *decoded.record;
+  // A damaged or hand-edited file may hold anything; callers do arithmetic on these.
+  save.lastPuzzleProgress = std::clamp(save.lastPuzzleProgress, 0, 100);
+  save.saveTime = std::max<int64_t>(save.saveTime, 0);
+  save.autoSnapCount = std::max(save.autoSnapCount, 0);
+  save.hintUseCount = std::max(save.hintUseCount, 0);
+  return std::make_shared<SavedGameData>(std::move(save));
 }
 
 }  // namespace
@@ -116,11 +124,13 @@ void SaveGameService::SaveGame(const BoardSaveSnapshot& puzzle, int32_t puzzlePr
 
   CheckFolder();
   const fs::path path = SaveFilePath(puzzle.puzzleId);
-  if (engine::WriteTextFileAtomic(path, Data::EncodeSaveRecord(*record))) {
+  const engine::WriteResult written =
+      engine::WriteTextFileAtomicResult(path, Data::EncodeSaveRecord(*record));
+  if (written.ok) {
     engine::Log::Info("Saved puzzle progress " + puzzle.puzzleId + " to " + path.string());
   } else {
     // The game goes on with the in-memory state; the played record is updated all the same.
-    engine::Log::Error("SaveGame WriteAllText failed: {0}\nPath:{1}", DescribeWriteFailure(path),
+    engine::Log::Error("SaveGame WriteAllText failed: {0}\nPath:{1}", written.reason,
                        path.string());
   }
 

@@ -57,17 +57,6 @@ std::string SaveGameFileName(std::string_view id) {
   return name;
 }
 
-std::string DescribeWriteFailure(const fs::path& path) {
-  std::error_code ec;
-  const fs::path folder = path.parent_path();
-  const fs::file_status folderStatus = fs::status(folder, ec);
-  if (!fs::exists(folderStatus)) return std::strerror(ENOENT);
-  if (!fs::is_directory(folderStatus)) return std::strerror(ENOTDIR);
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
-  if (fs::is_directory(path, ec)) return std::strerror(EISDIR);
-  return "the file could not be written";
-}
-
 bool IsPlainFileName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
          name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;

@@ -21,9 +21,6 @@ inline constexpr std::size_t kMaxSaveFileNameBytes = 200;
 // id in 16 hex digits.
 std::string SaveGameFileName(std::string_view id);
 
-// Why writing path failed, as far as the file system tells: for the error log lines of the saves.
-std::string DescribeWriteFailure(const std::filesystem::path& path);
-
 // True when nothing but a file of the given name can be meant: not empty, not "." or "..", no
 // separator, no NUL. Names from callers are checked with it before they touch the disk.
 bool IsPlainFileName(std::string_view name);

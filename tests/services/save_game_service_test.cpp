@@ -1,6 +1,10 @@
 #include "services/save_game_service.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "services/save_game_service_files.h"
@@ -213,6 +217,21 @@ TEST_F(SaveGameServiceTest, DeleteRemovesFileCacheAndPlayedRecordButNotAHeldReco
   EXPECT_FALSE(SaveAppService::IsPlayed("P"));
   EXPECT_EQ(held->data.size(), 3u);                 // the screen's copy is still whole
   SaveGameService::DeleteSavedGameData("P", "36");  // nothing left: no harm
+}
+
+TEST_F(SaveGameServiceTest, ASaveFolderThatCannotBeMadeIsReportedWithItsOwnReason) {
+  // Even root may not make a folder under /sys; the reason is the one that mkdir gives.
+  const fs::path root = "/sys/tesselon-save-test";
+  ASSERT_NE(::mkdir(root.c_str(), 0700), 0);
+  const std::string reason = std::strerror(errno);
+  engine::DataFolder::Set(root);
+  engine::LogCapture log;
+  SaveGameService::SaveGame(Board(6, 5, 0, 0), 13);
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "SaveGame WriteAllText failed: " + reason +
+                                                "\nPath:" + (root / "SavedGames" / "P").string()));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "No such file or directory"));
+  ASSERT_TRUE(SaveGameService::LoadSavedGameData("P"));
 }
 
 TEST_F(SaveGameServiceTest, AFailedWriteIsLoggedAndTheGameGoesOn) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <csignal>
 #include <string>
@@ -63,6 +67,30 @@ TEST_F(FilesTest, FailedWriteUnderAFileReportsFalse) {
   EXPECT_FALSE(WriteTextFileAtomic(Root() / "plain/child.txt", "data"));
   EXPECT_EQ(Read(Root() / "plain"), "x");
   EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+}
+
+// The reason given is the errno of the call that failed, whatever the failure: a folder that
+// cannot be made (under /sys even root may not make one), a file name taken by a folder.
+TEST_F(FilesTest, AFailedWriteTellsTheErrnoOfTheFailingCall) {
+  const fs::path unmakeable = "/sys/tesselon-files-test";
+  ASSERT_NE(::mkdir(unmakeable.c_str(), 0700), 0);
+  const int mkdirError = errno;
+  ASSERT_TRUE(CreateFolders(Root() / "taken" / "inside"));
+  struct Case {
+    fs::path path;
+    int error;
+  };
+  for (const Case& c :
+       {Case{unmakeable / "save.json", mkdirError}, Case{Root() / "taken", EISDIR}}) {
+    LogCapture log;
+    const WriteResult result = WriteTextFileAtomicResult(c.path, "data");
+    EXPECT_FALSE(result.ok) << c.path;
+    EXPECT_EQ(result.error, c.error) << c.path;
+    EXPECT_EQ(result.reason, std::strerror(c.error)) << c.path;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "WriteFileAtomic: cannot write " + c.path.string() +
+                                                  ": " + std::strerror(c.error)));
+  }
+  EXPECT_EQ(WriteTextFileAtomicResult(Root() / "fine", "x").reason, "");
 }
 
 // A write that fails half way (here: the file size limit, which holds even for root) must keep

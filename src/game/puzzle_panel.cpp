@@ -78,6 +78,7 @@ void PuzzlePanel::OnPuzzleSizeUpdated() {
     float parentWidth = parent != nullptr ? parent->GetRect().width : view.width;
     size = {parentWidth / minZoom, h};
   }
+  fitted_ = true;
   rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, size.x);
   rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, size.y);
 
@@ -86,6 +87,7 @@ void PuzzlePanel::OnPuzzleSizeUpdated() {
     rt->SetAnchoredPosition(centre->AnchoredPosition());
   if (startZoomedOut) rt->SetLocalScale({minZoom, minZoom, 1.0f});
 
+  fittedViewSize_ = {view.width, view.height};
   UpdateWorldRect(true);
   OriginalWorldRect = WorldRect;
   if (PuzzlePanelInteraction* handler = puzzlePanelInteraction.Get()) handler->ResetPuzzleSize();
@@ -94,6 +96,11 @@ void PuzzlePanel::OnPuzzleSizeUpdated() {
 void PuzzlePanel::OnFrame() {
   engine::RectTransform* rt = rectTransform_.Get();
   if (rt == nullptr) return;
+  // A resized window changes the visible area: fit the board to it again.
+  if (engine::RectTransform* visible = scrollRectTransform.Get(); visible != nullptr && fitted_) {
+    const engine::Rect view = visible->GetRect();
+    if (view.width != fittedViewSize_.x || view.height != fittedViewSize_.y) OnPuzzleSizeUpdated();
+  }
   float scale = rt->LossyScale().x;
   engine::Vector3 position = rt->Position();
   if (scale == previousScale && (position - previousPosition).SqrMagnitude() < kMoveEpsilonSqr)

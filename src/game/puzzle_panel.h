@@ -10,6 +10,7 @@
 //  - Pan and zoom: on when a puzzle is ready, off at any drag step of a piece, on again when the
 //    last carried piece is released (a piece's release is told while it still holds its finger,
 //    so "exactly one piece carried" at a release means the last one is letting go).
+//  - A change of the visible area's size (a resized window) fits the board again, zoomed out.
 //  - WorldRect follows the viewport's world corners, recomputed at most once a frame when its
 //    world position or scale has moved.
 //  - Completion disables the pan-and-zoom handler and zooms back out to the fitted scale.
@@ -95,6 +96,8 @@ class PuzzlePanel : public engine::Component {
 
   engine::Handle<engine::RectTransform> rectTransform_;
   engine::tween::Sequence scaleTweenDelay_;
+  bool fitted_ = false;  // the board has been fitted once
+  engine::Vector2 fittedViewSize_;
 };
 
 }  // namespace Veltrane::TesselonEngine::Gameplay

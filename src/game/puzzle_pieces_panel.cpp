@@ -161,9 +161,10 @@ void PuzzlePiecesPanel::Initialize(const std::vector<PuzzlePiece*>& pieces) {
   // An empty game has no slot size; the row keeps its last one.
   if (!pieces.empty() && pieces.front() != nullptr) {
     if (engine::RectTransform* rt = RectOf(pieces.front()->GetGameObject()))
-      pieceSize = rt->GetRect().width;
+      pieceRectSize_ = rt->GetRect().width;
   }
-  defY = topPadding + pieceSize / 2.0f;
+  defY = topPadding + pieceRectSize_ / 2.0f;
+  ApplySlotScale(SlotScale());
 
   if (engine::ScrollRect* scroll = scorllRect.Get()) scroll->SetHorizontalNormalizedPosition(0.0f);
   UpdatePiecesLayout();
@@ -438,7 +439,7 @@ void PuzzlePiecesPanel::EventTrigger_OnDrag(engine::PointerEventData& eventData)
   interaction->MoveInPieceList(world.y);
   if (!record->inPiecePanel) return;
   const float lowerEdge =
-      piece->WorldPosition().y - pieceSize / 2.0f * piece->GetTransform()->LossyScale().y;
+      piece->WorldPosition().y - pieceRectSize_ / 2.0f * piece->GetTransform()->LossyScale().y;
   if (lowerEdge > parentWorldCorners[2].y)
     HandToBoard(record, piece, interaction, eventData, world);
 }
@@ -551,7 +552,7 @@ void PuzzlePiecesPanel::OnPieceDrop(engine::PointerEventData& eventData) {
       engine::tween::DOAnchorPos(*rt, {SlotCentreX(slot), defY}, animTime)
           .SetEase(engine::tween::Ease::OutQuad);
     }
-    piece->DoScaleTween(engine::Vector3::One(), nullptr);
+    piece->DoScaleTween(SlotScaleVector(), nullptr);
     AnimateListReorder(piece, index, slot, true);
     piece->State = PuzzlePieceState::None;
     piece->SetPointerEventsEnabled(false);
@@ -680,6 +681,58 @@ void PuzzlePiecesPanel::OnPuzzleClearedValue() {
 
 void PuzzlePiecesPanel::OnFrame() {
   EndStaleGestures();
+  RefreshCorners();
+}
+
+float PuzzlePiecesPanel::SlotScale() const {
+  const PuzzlePanel* viewport = puzzlePanel.Get();
+  const float fitted = viewport != nullptr ? viewport->MiniZoom() : 0.0f;
+  if (fitted <= 0.0f) return 1.0f;
+  return engine::mathf::Clamp(fitted, kMinSlotScale, 1.0f);
+}
+
+engine::Vector3 PuzzlePiecesPanel::SlotScaleVector() const {
+  return {slotScale_, slotScale_, 1.0f};
+}
+
+void PuzzlePiecesPanel::ApplySlotScale(float scale) {
+  slotScale_ = scale;
+  pieceSize = pieceRectSize_ * scale;
+  engine::RectTransform* row = piecesParent.Get();
+  if (row == nullptr) return;
+  engine::GameObject* rowObject = row->GetGameObject();
+  for (int i = 0; i < rowObject->ChildCount(); ++i) {
+    engine::GameObject* child = rowObject->GetChild(i);
+    auto* piece = child->GetComponent<PuzzlePiece>();
+    if (piece == nullptr) continue;
+    // A piece being lifted out keeps the scale its own gesture gives it.
+    const bool carried = std::any_of(
+        movingPieces.begin(), movingPieces.end(),
+        [piece](const Record& r) { return r->puzzlePiece.Get() == piece && !r->inPiecePanel; });
+    if (!carried) child->GetTransform()->SetLocalScale(SlotScaleVector());
+  }
+}
+
+void PuzzlePiecesPanel::RefreshCorners() {
+  // The tray and its view follow the window (a resize, a canvas slide): what was measured once
+  // would cull slots and judge drops against a rectangle that is no longer there.
+  if (engine::RectTransform* rt = rectTransform_.Get()) parentWorldCorners = rt->GetWorldCorners();
+  engine::ScrollRect* scroll = scorllRect.Get();
+  engine::RectTransform* viewport = scroll != nullptr ? scroll->Viewport() : nullptr;
+  if (viewport == nullptr) return;
+  const std::array<engine::Vector3, 4> corners = viewport->GetWorldCorners();
+  const float width = viewport->GetRect().width;
+  if (pieceRectSize_ > 0.0f && SlotScale() != slotScale_) {
+    ApplySlotScale(SlotScale());
+    UpdatePiecesLayout();
+  }
+  if (corners == viewportCorners && width == viewWidth_) return;
+  viewportCorners = corners;
+  if (width != viewWidth_) {
+    viewWidth_ = width;
+    UpdatePiecesLayout();
+  }
+  UpdateShowPieces();
 }
 
 void PuzzlePiecesPanel::OnAppPaused(bool paused) {
@@ -876,11 +929,10 @@ void PuzzlePiecesPanel::ClearNoConnectPieces() {
     engine::RectTransform* rt = RectOf(go);
     if (rt == nullptr) continue;
     const float k = static_cast<float>(go->GetSiblingIndex());
-    const engine::Vector2 slot{leftPadding + (pieceSize + pieceGap) * k + pieceSize * 0.5f,
-                               topPadding + pieceSize * 0.5f};
+    const engine::Vector2 slot{leftPadding + (pieceSize + pieceGap) * k + pieceSize * 0.5f, defY};
     engine::tween::Sequence sequence = engine::tween::NewSequence();
     sequence.Append(engine::tween::DOAnchorPos(*rt, slot, animTime))
-        .Join(engine::tween::DOScale(*rt, engine::Vector3::One(), animTime))
+        .Join(engine::tween::DOScale(*rt, SlotScaleVector(), animTime))
         .OnComplete([self] {
           if (PuzzlePiecesPanel* s = self.Get()) s->UpdatePiecesLayout();
         });

@@ -2,7 +2,8 @@
 // PuzzlePiecesPanel: the pieces tray, the horizontal strip under the board that holds every piece
 // not yet taken onto the board, one row of equal slots inside a horizontal scroll view.
 //
-//  - Slots: the row's children that carry a PuzzlePiece (active or not), in sibling order; slot k
+//  - Slots: the row's children that carry a PuzzlePiece (active or not), in sibling order, shown
+//    at the board's fitted cell size (pieceSize is the scaled side); slot k
 //    is centred at x = leftPadding + pieceSize / 2 + k * (pieceSize + pieceGap), y = defY, and n
 //    slots need W(n) = 2 * leftPadding + n * pieceSize + (n - 1) * pieceGap. Placeholders (the
 //    place a lifted piece left) take no slot.
@@ -17,7 +18,9 @@
 //    app pauses, so the tray never stays locked.
 //  - Gaps open and close with 0.25 s animations of the visible slots only; one layout pass at the
 //    end places every slot. Slots more than two piece sizes outside the view are switched off, on
-//    every change of the scroll position only.
+//    every change of the scroll position and of the view's place or size.
+//  - The tray's and its view's world corners are measured again every frame, so a resized window
+//    moves the drop and hand-over edges and widens the visible row with it.
 
 #include <array>
 #include <memory>
@@ -57,6 +60,9 @@ class PuzzlePiecesPanel : public Menu::MenuWidget, public IPuzzlePiecesPanel {
   };
 
   static constexpr float animTime = 0.25f;
+  // Slots show pieces at the board's fitted cell size (a wide window fits the board small), but
+  // never below this share of their own size.
+  static constexpr float kMinSlotScale = 0.5f;
 
   // Editor values.
   engine::Handle<engine::RectTransform> piecesParent;
@@ -161,11 +167,19 @@ class PuzzlePiecesPanel : public Menu::MenuWidget, public IPuzzlePiecesPanel {
   // Ends gestures whose finger went up or away without the release reaching the tray.
   void EndStaleGestures();
   void EndGesture(const Record& record);
+  void RefreshCorners();
+  float SlotScale() const;
+  engine::Vector3 SlotScaleVector() const;
+  // Sets the slots' scale: the slot pitch and every resting tray piece follow it.
+  void ApplySlotScale(float scale);
   static bool PointerIsDown(const engine::PointerEventData& eventData);
   void StopAndFinishGuide();
   engine::Routine AutoSnapRoutine(engine::TaskCompletionSource<bool> source);
 
   engine::Handle<engine::RectTransform> rectTransform_;
+  float viewWidth_ = -1.0f;     // the view's width at the last layout
+  float pieceRectSize_ = 0.0f;  // a piece's own side, unscaled
+  float slotScale_ = 1.0f;
 };
 
 }  // namespace Veltrane::TesselonEngine::Gameplay

@@ -585,7 +585,7 @@ void BuildSettings(engine::GameObject* content) {
       nullptr);
 
   engine::GameObject* card = Anchored(screen, "Card", {0.5f, 1.0f}, {0.5f, 1.0f},
-                                      {0.0f, -kScreenBarHeight - 60.0f}, {960.0f, 900.0f});
+                                      {0.0f, -kScreenBarHeight - 60.0f}, {960.0f, 980.0f});
   Ui::AddImage(card, Sprites::RoundedRect(48), W::kCard, true);
 
   engine::GameObject* music = SettingsRow(card, "MusicRow", -110.0f, "Music & sounds");
@@ -617,9 +617,9 @@ void BuildSettings(engine::GameObject* content) {
   terms->onClick.AddListener([self] {
     if (auto* p = self.Get()) p->OnUserTermsCLicked();
   });
-  // Move the two buttons into the card's lower half.
-  Ui::RectOf(privacy->GetGameObject())->SetAnchoredPosition({0.0f, -60.0f});
-  Ui::RectOf(terms->GetGameObject())->SetAnchoredPosition({0.0f, -240.0f});
+  // The two page buttons in the card's lower half, under the rows.
+  Ui::RectOf(privacy->GetGameObject())->SetAnchoredPosition({0.0f, -110.0f});
+  Ui::RectOf(terms->GetGameObject())->SetAnchoredPosition({0.0f, -290.0f});
 
   engine::GameObject* version =
       Anchored(screen, "Version", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 120.0f}, {600.0f, 70.0f});

@@ -530,7 +530,7 @@ engine::GameObject* BuildCategoryGridPopup(engine::GameObject* popupContent) {
       engine::ContentSizeFitter::FitMode::PreferredSize);
   popup->itemRoot = itemRoot->GetHandle();
   popup->itemTemplate = engine::Template(MainMenu::MainStickyHeadCategoryList::kTabTemplate, [] {
-    return CategoryTile({310.0f, 110.0f}, 42);
+    return CategoryTile({310.0f, 110.0f}, 36);
   });
   object->SetActive(false);
   return object;

@@ -65,10 +65,15 @@ void HomeTreeScrollView::OnStarted() {
     engine::Log::Error("HomeTreeScrollView has no list view");
     return;
   }
-  list->InitListView(3, [self = HandleOf<HomeTreeScrollView>()](engine::ListView& view, int index) {
-    HomeTreeScrollView* feed = self.Get();
-    return feed != nullptr ? feed->MakeRow(view, index) : nullptr;
-  });
+  // The list's own spacing and paddings are editor values: keep them.
+  const engine::ListViewParams params = list->Params();
+  list->InitListView(
+      3,
+      [self = HandleOf<HomeTreeScrollView>()](engine::ListView& view, int index) {
+        HomeTreeScrollView* feed = self.Get();
+        return feed != nullptr ? feed->MakeRow(view, index) : nullptr;
+      },
+      params);
   list->RefreshAllShownItem();
   if (engine::ScrollRect* scroll = list->GetScrollRect()) {
     scrollListener = scroll->onValueChanged.AddListener(

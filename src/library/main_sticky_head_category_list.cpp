@@ -86,12 +86,14 @@ void MainStickyHeadCategoryList::SetData(const Net::Data::CategoryItemListRespon
   if (Veltrane::TesselonEngine::AppDomain::IsFirstOpenApp())
     mCurrentSelectItemId = CategoryPictureCache::ForYouCategoryId;
   if (engine::ListView* list = mLoopListView.Get()) {
+    const engine::ListViewParams params = list->Params();
     list->InitListView(
         static_cast<int>(tabs.size()),
         [self = HandleOf<MainStickyHeadCategoryList>()](engine::ListView& view, int index) {
           MainStickyHeadCategoryList* strip = self.Get();
           return strip != nullptr ? strip->MakeTab(view, index) : nullptr;
-        });
+        },
+        params);
   }
 }
 

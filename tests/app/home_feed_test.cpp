@@ -40,6 +40,8 @@ class HomeAppTest : public AppTest {
     ASSERT_TRUE(StepUntilMainScene());
     Step(4);
     StopApp();
+    // A new process would count the home tab's activations from zero again.
+    Tesselon::Scripts::Menu::Panel::Tab::LibraryPanel::ResetForTests();
     ASSERT_TRUE(StartApp());
     ASSERT_TRUE(StepUntilMainScene());
     feed = Find<MainMenu::HomeTreeScrollView>();
@@ -133,6 +135,31 @@ TEST_F(HomeAppTest, TheGridPopupSwitchesTheCategoryAndTheStrip) {
   EXPECT_EQ(PageRequests(picked, 1), 1);
   Step(32);
   EXPECT_FALSE(popup->GetGameObject()->ActiveInHierarchy());
+}
+
+TEST_F(HomeAppTest, TheTabBarSwitchesPagesAndTheFirstReturnHomeOffersTheDailyReward) {
+  StartAgain();
+  auto* home = Find<Tesselon::Scripts::Menu::Panel::Tab::LibraryPanel>();
+  ASSERT_NE(home, nullptr);
+  const std::vector<const char*> pages = {"DailyPanel", "CollectionsPanel", "MyPuzzlesPanel"};
+  for (size_t i = 0; i < pages.size(); ++i) {
+    ASSERT_TRUE(Click(FindObject("Tab" + std::to_string(i + 1))));
+    Step(kFramesPerSecond / 2);
+    EXPECT_NE(FindObject(pages[i]), nullptr) << pages[i];
+    EXPECT_FALSE(home->GetGameObject()->ActiveSelf());
+  }
+  ASSERT_TRUE(Click(FindObject("Tab0")));
+  Step(kFramesPerSecond / 2);
+  EXPECT_TRUE(home->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(Tesselon::Scripts::Menu::Panel::Tab::LibraryPanel::OnEnableCountThisRun(), 2);
+  // The daily reward, claimed into the star counter.
+  engine::GameObject* reward = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (reward = FindObject("GetRewardPopup")) != nullptr; }));
+  ASSERT_TRUE(StepUntil([&] { return FindIn(reward, "ClaimButton") != nullptr; }));
+  ASSERT_TRUE(Click(FindIn(reward, "ClaimButton")));
+  const auto* stars = FindObject("GemGroupItem")->FindChild("Count")->GetComponent<engine::Text>();
+  ASSERT_TRUE(StepUntil([&] { return stars->GetText() == "105"; }, 5 * kFramesPerSecond));
+  EXPECT_EQ(Veltrane::TesselonEngine::Services::SaveAppService::GetDiamand(), 105);
 }
 
 // The service is one of the test's own, so that "For You" can be held back.

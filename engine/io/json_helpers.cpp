@@ -103,6 +103,35 @@ std::string DumpCompact(const OrderedJson& json) {
   return out;
 }
 
+std::string JsonLimitFault(std::string_view text, std::size_t maxBytes, int maxDepth) {
+  if (text.size() > maxBytes) {
+    return "it is " + std::to_string(text.size()) + " bytes, more than the " +
+           std::to_string(maxBytes) + " allowed";
+  }
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxDepth) {
+        return "it nests deeper than " + std::to_string(maxDepth) + " levels (at byte " +
+               std::to_string(i) + ")";
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return {};
+}
+
 std::optional<OrderedJson> ParseOrderedJson(std::string_view text, std::string* error) {
   return Parse<OrderedJson>(text, error);
 }

@@ -72,6 +72,32 @@ int ReadInt(const J& json, std::string_view key, int defaultValue) {
   return static_cast<int>(wide);
 }
 
+// The value as an int when it is a whole number that fits (3 and 3.0 alike); nothing otherwise.
+template <JsonValue J>
+std::optional<int> WholeInt(const J& v) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.template get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(u);
+  }
+  if (v.is_number_integer()) {
+    const auto n = v.template get<std::int64_t>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+      return std::nullopt;
+    }
+    return static_cast<int>(n);
+  }
+  if (v.is_number_float()) {
+    const double d = v.template get<double>();
+    if (d != std::trunc(d) || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max()) {
+      return std::nullopt;
+    }
+    return static_cast<int>(d);
+  }
+  return std::nullopt;
+}
+
 template <JsonValue J>
 double ReadDouble(const J& json, std::string_view key, double defaultValue) {
   const J* v = json_detail::Find(json, key);
@@ -130,6 +156,11 @@ std::string DumpCompact(const OrderedJson& json);
 // leading UTF-8 BOM is accepted.
 std::optional<OrderedJson> ParseOrderedJson(std::string_view text, std::string* error = nullptr);
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+
+// Why a text is refused before it is parsed: longer than maxBytes, or arrays and objects nested
+// deeper than maxDepth. Empty when the text is within both. One pass, no allocation, so a huge or
+// deeply nested input is turned away before the parser spends time and memory on it.
+std::string JsonLimitFault(std::string_view text, std::size_t maxBytes, int maxDepth);
 
 // How a value reads in a message: "null", "a boolean", "a string", "an array", "an object",
 // "a fractional number" or "a number".

@@ -415,6 +415,14 @@ void WriteRecord(const T& record, Writer& w) {
 template <class T>
 MapResult<T> NetUtil::FromJson(std::string_view json) {
   MapResult<T> result;
+  // Replies are small; a larger or deeper one is refused before the parser spends on it.
+  constexpr std::size_t kMaxReplyBytes = 16 * 1024 * 1024;
+  constexpr int kMaxReplyDepth = 512;
+  if (std::string fault = engine::JsonLimitFault(json, kMaxReplyBytes, kMaxReplyDepth);
+      !fault.empty()) {
+    result.message = "Cannot map reply: " + fault;
+    return result;
+  }
   Json parsed;
   try {
     parsed = Json::parse(json);
@@ -422,6 +430,9 @@ MapResult<T> NetUtil::FromJson(std::string_view json) {
     result.message = json.empty()
                          ? "Cannot map reply: the text is empty"
                          : engine::Format("Cannot map reply: not valid JSON (at byte {0})", e.byte);
+    return result;
+  } catch (const Json::exception& e) {  // e.g. a number too large for a double
+    result.message = engine::Format("Cannot map reply: not readable JSON ({0})", e.what());
     return result;
   }
   if (parsed.is_null()) {  // a reply of null maps to no record; the caller decides

@@ -181,10 +181,20 @@ TEST(NetUtil, NullOrWrongKindFailsTheWholeReply) {
       {category_list(""), "Cannot map reply: the text is empty"},
       {category_list("<html>"), "Cannot map reply: not valid JSON (at byte 1)"},
       {category_list(R"({"Data":[)"), "Cannot map reply: not valid JSON (at byte 10)"},
+      {category_list(R"({"code":1e999})"),
+       "Cannot map reply: not readable JSON ([json.exception.out_of_range.406] number overflow "
+       "parsing '1e999')"},
+      {category_list(std::string(600, '[').c_str()),
+       "Cannot map reply: it nests deeper than 512 levels (at byte 512)"},
+      {category_list(R"({"Msg":"[[[[","Data":[]})"), nullptr},
       {category_list("[1]"), "Cannot map reply: expected an object, got an array"},
       {category_list("42"), "Cannot map reply: expected an object, got a number"},
   };
   for (const auto& [result, message] : lists) {
+    if (message == nullptr) {  // brackets inside strings do not count as nesting
+      EXPECT_TRUE(result.ok) << result.message;
+      continue;
+    }
     EXPECT_FALSE(result.ok) << message;
     EXPECT_FALSE(result.record.has_value()) << message;
     EXPECT_EQ(result.message, message);

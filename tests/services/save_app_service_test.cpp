@@ -278,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"NotJson", "this is not json", 0, 0, 0, true},
         LoadCase{"Truncated", R"({"Diamand":87,"PlayedPuzzleDatas":[)" + kPlayed.substr(0, 30), 0,
                  0, 0, true},
-        LoadCase{"NotAnObject", "[1,2,3]", 0, 0, 0, true}, LoadCase{"Null", "null", 0, 0, 0, true}),
+        LoadCase{"NotAnObject", "[1,2,3]", 0, 0, 0, true}, LoadCase{"Null", "null", 0, 0, 0, true},
+        LoadCase{"NumberTooLarge", R"({"Diamand":1e999})", 0, 0, 0, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(SaveAppServiceTest, AFolderInPlaceOfTheFileIsKeptAsideToo) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -174,6 +175,27 @@ TEST_F(SaveGameServiceTest, LoadUsesTheCacheAndCachesOnlyWhatParses) {
   WriteAll(GameSavePath("missing"), R"({"puzzleId":"missing","saveTime":3})");
   ASSERT_TRUE(SaveGameService::LoadSavedGameData("missing"));
   EXPECT_EQ(SaveGameService::LoadSavedGameData("missing")->saveTime, 3);
+}
+
+TEST_F(SaveGameServiceTest, StoredNumbersAreClampedToTheirMeaningOnLoad) {
+  const std::pair<std::string, std::array<int64_t, 4>> cases[] = {
+      {R"({"lastPuzzleProgress":-2147483648,"saveTime":-1,"autoSnapCount":-3,"hintUseCount":-9})",
+       {0, 0, 0, 0}},
+      {R"({"lastPuzzleProgress":2147483647,"saveTime":9,"autoSnapCount":4,"hintUseCount":2})",
+       {100, 9, 4, 2}},
+      {R"({"lastPuzzleProgress":57})", {57, 0, 0, 0}},
+  };
+  int n = 0;
+  for (const auto& [file, expected] : cases) {
+    const std::string id = "clamp" + std::to_string(n++);
+    WriteAll(GameSavePath(id), file);
+    const auto save = SaveGameService::LoadSavedGameData(id);
+    ASSERT_TRUE(save) << file;
+    EXPECT_EQ((std::array<int64_t, 4>{save->lastPuzzleProgress, save->saveTime, save->autoSnapCount,
+                                      save->hintUseCount}),
+              expected)
+        << file;
+  }
 }
 
 TEST_F(SaveGameServiceTest, InitReadsEveryReadableFileAndTheLaterListedWins) {

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/io/json_helpers.h"
 #include "puzzle/geometry/asset_path.h"
 #include "puzzle/geometry/edge_preset_loader.h"
 
@@ -24,6 +26,17 @@ std::vector<PuzzleSettingsObject> DifficultyPresetLoader::LoadFile(
   text << file.rdbuf();
   return LoadText(text.str(), path.string(), edges);
 }
+
+namespace {
+
+int WholeCount(const json& value, const char* name) {
+  const std::optional<int> count = engine::WholeInt(value);
+  if (!count)
+    throw std::invalid_argument(engine::Format("{0} is not a whole number that fits", name));
+  return *count;
+}
+
+}  // namespace
 
 std::vector<PuzzleSettingsObject> DifficultyPresetLoader::LoadText(
     std::string_view text, std::string_view source, const std::vector<EdgeObject>& edges) {
@@ -44,8 +57,8 @@ std::vector<PuzzleSettingsObject> DifficultyPresetLoader::LoadText(
     try {
       settings.id = preset.at("id").get<std::string>();
       name = settings.id;
-      settings.rows = preset.at("rows").get<int>();
-      settings.columns = preset.at("columns").get<int>();
+      settings.rows = WholeCount(preset.at("rows"), "rows");
+      settings.columns = WholeCount(preset.at("columns"), "columns");
       if (settings.id.empty()) {
         fault = "it has no id";
       } else if (settings.rows < 1 || settings.columns < 1) {

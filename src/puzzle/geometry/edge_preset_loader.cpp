@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/io/json_helpers.h"
 #include "puzzle/geometry/puzzle_tools.h"
 
 namespace Veltrane::TesselonEngine::ScriptableObjects {
@@ -28,11 +29,11 @@ engine::Vector2 ReadVector(const json& value) {
 Edge ReadEdge(const json& preset) {
   Edge edge;
   for (const json& p : preset.at("points")) {
-    int mode = p.at("mode").get<int>();
+    const std::optional<int> mode = engine::WholeInt(p.at("mode"));
     if (mode != 0 && mode != 1) throw std::invalid_argument("a point mode is not 0 or 1");
     edge.points.emplace_back(ReadVector(p.at("position")), ReadVector(p.at("leftControlPoint")),
                              ReadVector(p.at("rightControlPoint")),
-                             static_cast<BezierPointMode>(mode));
+                             static_cast<BezierPointMode>(*mode));
   }
   for (const json& length : preset.at("segmentsLength")) {
     edge.segmentsLength.push_back(length.get<float>());

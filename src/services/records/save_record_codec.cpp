@@ -310,11 +310,19 @@ SaveDecodeResult<T> DecodeSaveRecord(std::string_view text) {
     result.error = "Save data is empty";
     return result;
   }
+  if (std::string fault = engine::JsonLimitFault(text, kMaxSaveBytes, kMaxSaveDepth);
+      !fault.empty()) {
+    result.error = "Save data is refused: " + fault;
+    return result;
+  }
   Json json;
   try {
     json = Json::parse(text);
   } catch (const Json::parse_error& e) {
     result.error = engine::Format("Save data is not valid JSON (at byte {0})", e.byte);
+    return result;
+  } catch (const Json::exception& e) {  // e.g. a number too large for a double
+    result.error = engine::Format("Save data cannot be read as JSON ({0})", e.what());
     return result;
   }
   if (!json.is_object()) {

@@ -6,6 +6,7 @@
 // value of the wrong type by that default with one warning. Only text that is not a JSON object
 // fails.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@
 #include "services/records/save_records.h"
 
 namespace Veltrane::TesselonEngine::Data {
+
+// Larger or deeper texts are refused before they are parsed; real saves are far below both.
+inline constexpr std::size_t kMaxSaveBytes = 16 * 1024 * 1024;
+inline constexpr int kMaxSaveDepth = 64;
 
 template <class T>
 struct SaveDecodeResult {

@@ -207,10 +207,12 @@ TEST(EdgePresetLoaderTest, RefusesBadPresetsWithOneLineEachAndKeepsTheRest) {
   outside["points"][1]["position"] = {0.5, 0.3};
   json garbled = GoodPreset("garbled");
   garbled["points"][1]["mode"] = "smooth";
+  json huge = GoodPreset("huge");
+  huge["points"][1]["mode"] = 1e10;
   json root = {{"version", 1},
                {"presets",
                 {GoodPreset("first"), tooShort, counts, zero, wrongLength, ends, outside, garbled,
-                 GoodPreset("first"), GoodPreset("last")}}};
+                 huge, GoodPreset("first"), GoodPreset("last")}}};
 
   engine::LogCapture log;
   std::vector<EdgeObject> loaded = EdgePresetLoader::LoadText(root.dump(), "test");
@@ -219,7 +221,7 @@ TEST(EdgePresetLoaderTest, RefusesBadPresetsWithOneLineEachAndKeepsTheRest) {
   EXPECT_EQ(loaded[1].name, "last");
   EXPECT_EQ(loaded[0].edge, Model::testing::KnobPreset(0.5f, 0.2f));
   std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
-  ASSERT_EQ(errors.size(), 8u);
+  ASSERT_EQ(errors.size(), 9u);
   EXPECT_EQ(errors[0], "Edge preset \"short\" refused: it has 1 points, at least 2 are needed");
   EXPECT_EQ(errors[1], "Edge preset \"counts\" refused: it has 3 segment lengths for 3 points");
   EXPECT_EQ(errors[2], "Edge preset \"zero\" refused: segment 1 has length 0");
@@ -229,7 +231,9 @@ TEST(EdgePresetLoaderTest, RefusesBadPresetsWithOneLineEachAndKeepsTheRest) {
   EXPECT_EQ(errors[5],
             "Edge preset \"outside\" refused: point 1 reaches outside the 0.25 margin of the side");
   EXPECT_EQ(errors[6].substr(0, 56), "Edge preset \"garbled\" refused: it is not a preset record");
-  EXPECT_EQ(errors[7], "Edge preset \"first\" refused: the name is already taken");
+  EXPECT_EQ(errors[7],
+            "Edge preset \"huge\" refused: it is not a preset record (a point mode is not 0 or 1)");
+  EXPECT_EQ(errors[8], "Edge preset \"first\" refused: the name is already taken");
 }
 
 TEST(EdgePresetLoaderTest, UnreadableFilesGiveNoPresets) {
@@ -252,11 +256,15 @@ TEST(DifficultyPresetLoaderTest, RefusesEmptyGridsAndDuplicatesAndSkipsUnknownEd
                  {{"id", "flat"}, {"rows", 0}, {"columns", 4}, {"edgeOptions", json::array()}},
                  {{"id", "ok"}, {"rows", 2}, {"columns", 2}, {"edgeOptions", {"a"}}},
                  {{"id", ""}, {"rows", 2}, {"columns", 2}, {"edgeOptions", {"a"}}},
-                 {{"id", "rowless"}, {"columns", 2}, {"edgeOptions", {"a"}}}}}};
+                 {{"id", "rowless"}, {"columns", 2}, {"edgeOptions", {"a"}}},
+                 {{"id", "huge"}, {"rows", 1e10}, {"columns", 2}, {"edgeOptions", {"a"}}},
+                 {{"id", "wide"}, {"rows", 2}, {"columns", 4294967296u}, {"edgeOptions", {"a"}}},
+                 {{"id", "whole"}, {"rows", 2.0}, {"columns", 3}, {"edgeOptions", {"a"}}}}}};
   engine::LogCapture log;
   std::vector<PuzzleSettingsObject> loaded =
       DifficultyPresetLoader::LoadText(root.dump(), "test", edges);
-  ASSERT_EQ(loaded.size(), 1u);
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_EQ(loaded[1].PuzzleSettings().rows, 2);
   const Model::PuzzleSettings& ok = loaded[0].PuzzleSettings();
   EXPECT_EQ(ok.id, "ok");
   EXPECT_EQ(ok.rows, 3);
@@ -266,12 +274,18 @@ TEST(DifficultyPresetLoaderTest, RefusesEmptyGridsAndDuplicatesAndSkipsUnknownEd
             std::vector<std::string>{
                 "Difficulty preset \"ok\" leaves out the unknown edge preset \"x\""});
   std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
-  ASSERT_EQ(errors.size(), 4u);
+  ASSERT_EQ(errors.size(), 6u);
   EXPECT_EQ(errors[0], "Difficulty preset \"flat\" refused: its grid 4 x 0 has no cells");
   EXPECT_EQ(errors[1], "Difficulty preset \"ok\" refused: the id is already taken");
   EXPECT_EQ(errors[2], "Difficulty preset \"\" refused: it has no id");
   EXPECT_EQ(errors[3].substr(0, 62),
             "Difficulty preset \"rowless\" refused: it is not a preset record");
+  EXPECT_EQ(errors[4],
+            "Difficulty preset \"huge\" refused: it is not a preset record (rows is not a whole "
+            "number that fits)");
+  EXPECT_EQ(errors[5],
+            "Difficulty preset \"wide\" refused: it is not a preset record (columns is not a "
+            "whole number that fits)");
 }
 
 TEST(AssetPathTest, FollowsTheEnvironment) {

@@ -261,5 +261,28 @@ TEST(SaveRecordCodec, DamagedTextFailsWithAClearMessage) {
             "Save data is not a JSON object (it is a number)");
 }
 
+TEST(SaveRecordCodec, OverflowingNumbersAndHugeOrDeepTextsAreRefused) {
+  const std::string deep = "{\"data\":" + std::string(20'000'000, '[');
+  std::string big = R"({"puzzleId":")";
+  big += std::string(kMaxSaveBytes, 'x') + "\"}";
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"lastPuzzleProgress":1e999})",
+       "Save data cannot be read as JSON ([json.exception.out_of_range.406] number overflow "
+       "parsing '1e999')"},
+      {R"({"data":[{"position":{"x":-1e999}}]})",
+       "Save data cannot be read as JSON ([json.exception.out_of_range.406] number overflow "
+       "parsing '-1e999')"},
+      {deep, "Save data is refused: it is 20000008 bytes, more than the 16777216 allowed"},
+      {"{\"data\":" + std::string(100, '['),
+       "Save data is refused: it nests deeper than 64 levels (at byte 71)"},
+      {big, "Save data is refused: it is 16777231 bytes, more than the 16777216 allowed"},
+  };
+  for (const auto& [text, error] : cases) {
+    const auto result = DecodeSaveRecord<SavedGameData>(text);
+    EXPECT_FALSE(result.ok()) << error;
+    EXPECT_EQ(result.error, error);
+  }
+}
+
 }  // namespace
 }  // namespace Veltrane::TesselonEngine::Data

@@ -25,6 +25,7 @@
 #include "game/puzzle_tool_bar.h"
 #include "game/tool_bar_game_hook.h"
 #include "game/tool_bar_hooks.h"
+#include "game/tray_drag_analytics.h"
 #include "puzzle/board/puzzle.h"
 #include "ui/common_custom_state_button.h"
 
@@ -261,6 +262,7 @@ void BuildScreenParts(engine::GameObject* screen, const ScreenParts& parts) {
     parked->SetActive(false);
     parts.tray->notConerPiecesParent = parked->GetTransform()->HandleOf<engine::Transform>();
     parts.tray->hooks.guide = std::make_shared<Gameplay::Hooks::NewbeeManagerGuide>();
+    parts.tray->hooks.analytics = std::make_shared<Gameplay::TrayDragAnalytics>();
   }
 
   engine::GameObject* themeChooser = BuildThemePanel(screen, parts, background);

@@ -40,6 +40,7 @@ void FilePreferenceStore::SetAside(const std::string& reason) {
 }
 
 void FilePreferenceStore::Load() {
+  if (FolderExists(file_.parent_path())) RemoveStaleTemporaries(file_.parent_path());
   TextReadResult read = ReadTextFile(file_);
   if (read.status == ReadStatus::NotFound) return;
   if (read.status == ReadStatus::Unreadable) {

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -63,6 +65,51 @@ fs::path TemporaryPathFor(const fs::path& path) {
                      std::to_string(counter.fetch_add(1));
   return path.parent_path() / name;
 }
+
+// The temporaries this process is writing now, which a clean-up must leave alone.
+class TemporariesInFlight {
+ public:
+  static TemporariesInFlight& Get() {
+    static TemporariesInFlight instance;
+    return instance;
+  }
+  void Add(const fs::path& path) {
+    std::lock_guard lock(mutex_);
+    paths_.insert(path.string());
+  }
+  void Remove(const fs::path& path) {
+    std::lock_guard lock(mutex_);
+    paths_.erase(path.string());
+  }
+  bool Contains(const fs::path& path) {
+    std::lock_guard lock(mutex_);
+    return paths_.contains(path.string());
+  }
+
+ private:
+  std::mutex mutex_;
+  std::set<std::string> paths_;
+};
+
+class InFlightGuard {
+ public:
+  InFlightGuard() = default;
+  InFlightGuard(const InFlightGuard&) = delete;
+  InFlightGuard& operator=(const InFlightGuard&) = delete;
+  ~InFlightGuard() { Reset(); }
+  void Set(const fs::path& path) {
+    Reset();
+    path_ = path;
+    TemporariesInFlight::Get().Add(path_);
+  }
+  void Reset() {
+    if (!path_.empty()) TemporariesInFlight::Get().Remove(path_);
+    path_.clear();
+  }
+
+ private:
+  fs::path path_;
+};
 
 template <class Result, class Store>
 Result ReadInto(const fs::path& path, Store&& store) {
@@ -134,9 +181,11 @@ WriteResult WriteFileAtomicResult(const fs::path& path, std::span<const std::uin
   }
 
   fs::path temporary;
+  InFlightGuard inFlight;
   int raw = -1;
   for (int attempt = 0; attempt < 16 && raw < 0; ++attempt) {
     temporary = TemporaryPathFor(path);
+    inFlight.Set(temporary);
     raw = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (raw < 0 && errno != EEXIST) {
       const int error = errno;
@@ -233,6 +282,39 @@ bool MoveFile(const fs::path& from, const fs::path& to) {
     return false;
   }
   return true;
+}
+
+bool IsAtomicTemporaryName(std::string_view name) {
+  // "." + target + ".tmp-" + pid + "-" + counter
+  const std::size_t mark = name.rfind(".tmp-");
+  if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos || mark < 2) {
+    return false;
+  }
+  const std::string_view tail = name.substr(mark + 5);
+  const std::size_t dash = tail.find('-');
+  const auto digits = [](std::string_view t) {
+    return !t.empty() &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return dash != std::string_view::npos && digits(tail.substr(0, dash)) &&
+         digits(tail.substr(dash + 1));
+}
+
+int RemoveStaleTemporaries(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path entry = it->path();
+    if (!IsAtomicTemporaryName(entry.filename().string())) continue;
+    if (TemporariesInFlight::Get().Contains(entry)) continue;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    if (::unlink(entry.c_str()) == 0) ++removed;
+  }
+  if (removed > 0) {
+    Log::Info("Removed {0} unfinished temporary file(s) from {1}", removed, folder.string());
+  }
+  return removed;
 }
 
 std::vector<FolderEntry> ListFolder(const fs::path& path) {

@@ -70,6 +70,13 @@ struct FolderEntry {
   bool operator==(const FolderEntry&) const = default;
 };
 
+// True for the name of a temporary file the atomic writer puts beside its target. A crash can
+// leave one behind; it is never data.
+bool IsAtomicTemporaryName(std::string_view name);
+// Removes the temporaries left in a folder by writers that died, leaving those this process is
+// writing now. The number removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 // The entries directly in a folder, sorted by name; empty when it does not exist.
 std::vector<FolderEntry> ListFolder(const std::filesystem::path& path);
 

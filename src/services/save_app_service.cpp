@@ -55,16 +55,17 @@ bool KeepUnreadableFile(AppSaveState& s, const fs::path& path) {
     s.fileUnreadable = false;
     return true;
   }
-  fs::path kept = path;
-  kept += SaveAppService::kUnreadableSuffix;
-  if (!engine::MoveFile(path, kept)) {
+  const std::optional<fs::path> kept = KeepAside(path, SaveAppService::kUnreadableSuffix);
+  if (!kept) {
+    fs::path wanted = path;
+    wanted += SaveAppService::kUnreadableSuffix;
     engine::Log::Error(
         "SaveAppData: the unreadable app save {0} could not be kept as {1}; not "
         "overwriting it",
-        path.string(), kept.string());
+        path.string(), wanted.string());
     return false;
   }
-  engine::Log::Error("SaveAppData: kept the unreadable app save as {0}", kept.string());
+  engine::Log::Error("SaveAppData: kept the unreadable app save as {0}", kept->string());
   s.fileUnreadable = false;
   return true;
 }
@@ -98,6 +99,7 @@ void SaveAppService::LoadSavedGameData() {
   AppSaveState& s = State();
   const fs::path path = AppDataFilePath();
   s.fileUnreadable = false;
+  if (engine::FolderExists(AppDataFolder())) engine::RemoveStaleTemporaries(AppDataFolder());
   const engine::TextReadResult read = engine::ReadTextFile(path);
   std::string problem;
   if (read.status == engine::ReadStatus::Unreadable) {

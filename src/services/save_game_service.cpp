@@ -1,6 +1,9 @@
 #include "services/save_game_service.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/io/data_folder.h"
@@ -22,14 +25,24 @@ bool IsBlank(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+constexpr std::string_view kUnreadableSuffix = ".unreadable";
+
+// Saves found damaged since they were last written: each is kept aside before it is overwritten.
+std::set<fs::path>& DamagedFiles() {
+  static std::set<fs::path> damaged;
+  return damaged;
+}
+
 // The record in the file at path, or null (with a warning for a damaged file).
 SaveGameService::SavedGamePtr ReadSave(const fs::path& path) {
   const engine::TextReadResult read = engine::ReadTextFile(path);
+  if (read.status == engine::ReadStatus::Unreadable) DamagedFiles().insert(path);
   if (!read.Ok() || IsBlank(read.text)) return nullptr;
   auto decoded = Data::DecodeSaveRecord<SavedGameData>(read.text);
   if (!decoded.ok()) {
     engine::Log::Warning("Skipped the unreadable puzzle save {0}: {1}", path.string(),
                          decoded.error);
+    DamagedFiles().insert(path);
     return nullptr;
   }
   SavedGameData& save = *decoded.record;
@@ -39,6 +52,29 @@ SaveGameService::SavedGamePtr ReadSave(const fs::path& path) {
   save.autoSnapCount = std::max(save.autoSnapCount, 0);
   save.hintUseCount = std::max(save.hintUseCount, 0);
   return std::make_shared<SavedGameData>(std::move(save));
+}
+
+// False when a damaged file is still in the way of the write.
+bool KeepDamagedFile(const fs::path& path) {
+  auto& damaged = DamagedFiles();
+  const auto it = damaged.find(path);
+  if (it == damaged.end()) return true;
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(path, ec))) {
+    damaged.erase(it);
+    return true;
+  }
+  const std::optional<fs::path> kept = KeepAside(path, kUnreadableSuffix);
+  if (!kept) {
+    engine::Log::Error(
+        "SaveGame: the unreadable puzzle save {0} could not be kept aside; not "
+        "overwriting it",
+        path.string());
+    return false;
+  }
+  engine::Log::Error("SaveGame: kept the unreadable puzzle save as {0}", kept->string());
+  damaged.erase(it);
+  return true;
 }
 
 }  // namespace
@@ -67,12 +103,19 @@ std::vector<SaveGameService::SavedGamePtr> SaveGameService::GetAllSavedGames() {
   std::vector<SavedGamePtr> saves;
   for (const engine::FolderEntry& entry : engine::ListFolder(folder)) {
     if (entry.isFolder || entry.name.empty()) continue;
+    // Never data: an unfinished write's temporary, or a damaged save kept aside.
+    if (engine::IsAtomicTemporaryName(entry.name) ||
+        IsKeptAsideName(entry.name, kUnreadableSuffix)) {
+      continue;
+    }
     if (SavedGamePtr save = ReadSave(folder / entry.name)) saves.push_back(std::move(save));
   }
   return saves;
 }
 
 void SaveGameService::Init() {
+  CheckFolder();
+  engine::RemoveStaleTemporaries(SaveFolder());
   auto& cache = Cache();
   for (SavedGamePtr& save : GetAllSavedGames()) {
     std::string id = save->puzzleId;
@@ -125,7 +168,9 @@ void SaveGameService::SaveGame(const BoardSaveSnapshot& puzzle, int32_t puzzlePr
   CheckFolder();
   const fs::path path = SaveFilePath(puzzle.puzzleId);
   const engine::WriteResult written =
-      engine::WriteTextFileAtomicResult(path, Data::EncodeSaveRecord(*record));
+      KeepDamagedFile(path)
+          ? engine::WriteTextFileAtomicResult(path, Data::EncodeSaveRecord(*record))
+          : engine::WriteResult{false, 0, "the unreadable save could not be kept aside"};
   if (written.ok) {
     engine::Log::Info("Saved puzzle progress " + puzzle.puzzleId + " to " + path.string());
   } else {
@@ -160,6 +205,7 @@ bool SaveGameService::HaveSaveFile(std::string_view id) {
 void SaveGameService::DeleteSavedGameData(std::string_view puzzleId, std::string_view settingsId) {
   const fs::path path = SaveFilePath(puzzleId);
   if (engine::FileExists(path)) engine::DeleteFile(path);
+  DamagedFiles().erase(path);
   auto& cache = Cache();
   if (auto it = cache.find(puzzleId); it != cache.end()) cache.erase(it);
   SaveAppService::DeletePlayedGameData(puzzleId, settingsId);
@@ -167,6 +213,7 @@ void SaveGameService::DeleteSavedGameData(std::string_view puzzleId, std::string
 
 void SaveGameService::ResetForTests() {
   Cache().clear();
+  DamagedFiles().clear();
 }
 
 }  // namespace Veltrane::TesselonEngine::Services

@@ -57,6 +57,33 @@ std::string SaveGameFileName(std::string_view id) {
   return name;
 }
 
+std::optional<fs::path> KeepAside(const fs::path& path, std::string_view suffix) {
+  constexpr int kMaxCopies = 100;
+  for (int copy = 1; copy <= kMaxCopies; ++copy) {
+    fs::path kept = path;
+    kept += std::string(suffix);
+    if (copy > 1) kept += "-" + std::to_string(copy);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(kept, ec))) continue;
+    fs::rename(path, kept, ec);
+    if (!ec) return kept;
+    if (ec != std::errc::file_exists && ec != std::errc::directory_not_empty &&
+        ec != std::errc::is_a_directory && ec != std::errc::not_a_directory) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+bool IsKeptAsideName(std::string_view name, std::string_view suffix) {
+  const std::size_t at = name.rfind(suffix);
+  if (at == std::string_view::npos || at == 0) return false;
+  const std::string_view tail = name.substr(at + suffix.size());
+  if (tail.empty()) return true;
+  return tail.size() > 1 && tail[0] == '-' &&
+         tail.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
 bool IsPlainFileName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
          name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,15 @@ inline constexpr std::size_t kMaxSaveFileNameBytes = 200;
 // keeps its first bytes (whole UTF-8 characters) followed by "%" and a 64-bit FNV-1a hash of the
 // id in 16 hex digits.
 std::string SaveGameFileName(std::string_view id);
+
+// Moves a damaged save out of the way of the next write, to path + suffix, or when that name is
+// taken (an earlier copy, a folder) to path + suffix + "-2", "-3" and so on. The name it was kept
+// under, or nothing when it could not be moved.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                               std::string_view suffix);
+
+// True for a name KeepAside gives for the suffix; such a file is never read as a save.
+bool IsKeptAsideName(std::string_view name, std::string_view suffix);
 
 // True when nothing but a file of the given name can be meant: not empty, not "." or "..", no
 // separator, no NUL. Names from callers are checked with it before they touch the disk.

@@ -291,6 +291,19 @@ TEST_F(SaveAppServiceTest, AFolderInPlaceOfTheFileIsKeptAsideToo) {
             R"({"Diamand":3,"PlayedPuzzleDatas":[],"UnlockedCategoryDatas":[]})");
 }
 
+TEST_F(SaveAppServiceTest, ATakenAsideNameDoesNotBlockTheNextWrite) {
+  WriteAll(AppSavePath(), "{damaged");
+  fs::create_directories(Root() / "AppData" / "AppData.unreadable" / "inside");
+  WriteAll(Root() / "AppData" / ".AppData.tmp-424242-7", R"({"Diamand":999})");
+  EXPECT_EQ(SaveAppService::GetDiamand(), 0);
+  EXPECT_FALSE(fs::exists(Root() / "AppData" / ".AppData.tmp-424242-7"));
+  SaveAppService::AddDiamand(3);
+  EXPECT_EQ(ReadAll(AppSavePath()),
+            R"({"Diamand":3,"PlayedPuzzleDatas":[],"UnlockedCategoryDatas":[]})");
+  EXPECT_EQ(ReadAll(Root() / "AppData" / "AppData.unreadable-2"), "{damaged");
+  EXPECT_TRUE(fs::is_directory(Root() / "AppData" / "AppData.unreadable" / "inside"));
+}
+
 TEST_F(SaveAppServiceTest, LoadingAgainReplacesMemoryAndEnsureLoadedDoesNot) {
   SaveAppService::AddDiamand(100);
   WriteAll(AppSavePath(), R"({"Diamand":7})");

@@ -198,6 +198,52 @@ TEST_F(SaveGameServiceTest, StoredNumbersAreClampedToTheirMeaningOnLoad) {
   }
 }
 
+TEST_F(SaveGameServiceTest, TemporariesLeftByACrashAreNeverReadAndAreRemovedAtStart) {
+  // "#" sorts before ".", so its stale temporary is listed after the real save.
+  WriteAll(GameSavePath("#"), R"({"puzzleId":"#","saveTime":1})");
+  WriteAll(GameSavePath(".#.tmp-424242-0"), R"({"puzzleId":"#","saveTime":2})");
+  WriteAll(GameSavePath(".#.tmp-424242-1"), R"({"puzzleId":"#","saveT)");
+  WriteAll(GameSavePath("#.unreadable"), R"({"puzzleId":"#","saveTime":3})");
+  WriteAll(GameSavePath(".tmp-1-2"),
+           R"({"puzzleId":"plain","saveTime":4})");  // an id, not a temporary
+  engine::LogCapture log;
+
+  SaveGameService::Init();
+  ASSERT_TRUE(SaveGameService::LoadSavedGameData("#"));
+  EXPECT_EQ(SaveGameService::LoadSavedGameData("#")->saveTime, 1);
+  EXPECT_TRUE(SaveGameService::LoadSavedGameData("plain"));
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
+  EXPECT_FALSE(fs::exists(GameSavePath(".#.tmp-424242-0")));
+  EXPECT_FALSE(fs::exists(GameSavePath(".#.tmp-424242-1")));
+  EXPECT_TRUE(fs::exists(GameSavePath("#.unreadable")));
+  EXPECT_TRUE(fs::exists(GameSavePath(".tmp-1-2")));
+}
+
+TEST_F(SaveGameServiceTest, ADamagedSaveIsKeptAsideOnceBeforeItIsOverwritten) {
+  const std::string damaged = R"({"puzzleId":"P","saveTime":1e999})";
+  WriteAll(GameSavePath("P"), damaged);
+  WriteAll(GameSavePath("P.unreadable"), "an earlier copy");
+  SaveGameService::Init();
+  EXPECT_FALSE(SaveGameService::LoadSavedGameData("P"));
+
+  engine::LogCapture log;
+  SaveGameService::SaveGame(Board(2, 1, 0, 0), 25);
+  SaveGameService::SaveGame(Board(2, 2, 0, 0), 50);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+            std::vector<std::string>{"SaveGame: kept the unreadable puzzle save as " +
+                                     GameSavePath("P.unreadable-2").string()});
+  EXPECT_EQ(ReadAll(GameSavePath("P.unreadable-2")), damaged);
+  EXPECT_EQ(ReadAll(GameSavePath("P.unreadable")), "an earlier copy");
+  EXPECT_FALSE(fs::exists(GameSavePath("P.unreadable-3")));
+
+  SaveGameService::ResetForTests();
+  log.Clear();
+  SaveGameService::Init();
+  ASSERT_TRUE(SaveGameService::LoadSavedGameData("P"));
+  EXPECT_EQ(SaveGameService::LoadSavedGameData("P")->lastPuzzleProgress, 50);
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());  // the copies are not read
+}
+
 TEST_F(SaveGameServiceTest, InitReadsEveryReadableFileAndTheLaterListedWins) {
   WriteAll(GameSavePath("a"), R"({"puzzleId":"X","saveTime":1})");
   WriteAll(GameSavePath("b"), R"({"puzzleId":"X","saveTime":2})");

@@ -8,6 +8,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/log_repeats.h"
 #include "engine/core/object.h"
 #include "puzzle/board/puzzle.h"
 
@@ -35,14 +36,16 @@ void Puzzle::ApplySavedGameData() {
   const int finalIndex = FinalImageIndex();
   const int pieceCount = static_cast<int>(PuzzlePieces.size());
 
+  // A damaged save may repeat one bad entry thousands of times: one line each, with its count.
+  engine::RepeatedLogLines log;
   std::vector<const Data::PuzzlePieceSaveData*> entries;
   entries.reserve(save.data.size());
   std::vector<bool> cellTaken(PuzzlePieces.size(), false);
   for (const Data::PuzzlePieceSaveData& e : save.data) {
     if (!IsKnownState(e.state)) {
-      engine::Log::Warning(engine::Format("Saved piece {0}:{1} has an unknown state {2}, ignored",
-                                          e.boardLocation.x, e.boardLocation.y,
-                                          static_cast<int>(e.state)));
+      log.Add(engine::LogLevel::Warning,
+              engine::Format("Saved piece {0}:{1} has an unknown state {2}, ignored",
+                             e.boardLocation.x, e.boardLocation.y, static_cast<int>(e.state)));
       continue;
     }
     if (PuzzlePiece* p = PieceAt(e.boardLocation.x, e.boardLocation.y)) {
@@ -58,7 +61,7 @@ void Puzzle::ApplySavedGameData() {
   for (const Data::PuzzlePieceSaveData* e : entries) {
     PuzzlePiece* piece = PieceAt(e->boardLocation.x, e->boardLocation.y);
     if (piece == nullptr) {
-      engine::Log::Error("Fake save file located, please clear it " + save.puzzleId);
+      log.Add(engine::LogLevel::Error, "Fake save file located, please clear it " + save.puzzleId);
       continue;
     }
     if (IsKnownDirection(e->direction)) {

@@ -51,6 +51,7 @@ TEST_F(RestoreLayoutTest, ClustersLockedPieceAndAMissingCell) {
             Entry(4, 4, State::Overlay, 1, {600, 300}),
             Entry(1, 1, State::Overlay, 0, {300, 600}),
             Entry(9, 9, State::Overlay, -1, {0, 0}),  // no such cell
+            Entry(7, 0, State::Overlay, -1, {0, 0}),  // nor this: one line counts both
             Entry(0, 0, State::Board, -1),
             Entry(5, 4, State::Overlay, 1, {750, 300}),
             Entry(2, 1, State::Overlay, 0, {450, 600}),
@@ -73,8 +74,9 @@ TEST_F(RestoreLayoutTest, ClustersLockedPieceAndAMissingCell) {
                         "cluster PuzzlePiece: 5:4 save"}));
   runner->RunSeconds(0.3);
   EXPECT_EQ(events.size(), 5u);
-  EXPECT_EQ(logs.Texts(engine::LogLevel::Error),
-            std::vector<std::string>{"Fake save file located, please clear it pic"});
+  EXPECT_EQ(
+      logs.Texts(engine::LogLevel::Error),
+      std::vector<std::string>{"Fake save file located, please clear it pic (repeated 2 times)"});
 
   // Drawing order: the locked piece below the finished picture, loose pieces above everything.
   const int locked = At(0, 0)->GetGameObject()->GetSiblingIndex();

@@ -118,7 +118,8 @@ TEST_F(FilePreferenceStoreTest, DestructionSavesUnsavedChangesOnly) {
 }
 
 TEST_F(FilePreferenceStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
-  const char* damaged[] = {"{\"int\":{\"a\":1", "[1,2]", "{\"int\":[]}", "\xff\xfe garbage"};
+  const char* damaged[] = {"{\"int\":{\"a\":1", "[1,2]", "{\"int\":[]}", "\xff\xfe garbage",
+                           "{\"float\":{\"a\":1e999}}"};
   for (const char* text : damaged) {
     ASSERT_TRUE(WriteTextFileAtomic(File(), text));
     LogCapture log;

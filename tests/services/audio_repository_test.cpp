@@ -69,6 +69,9 @@ TEST(AudioRepositoryTest, DamagedEntriesAndClipsAreLeftOutWithAnError) {
   EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 4u);  // no id, missing file (2), not a name
 
   EXPECT_TRUE(AudioRepositoryLoader::LoadText(device, "[1,", folder.Path()).data.empty());
+  EXPECT_TRUE(AudioRepositoryLoader::LoadText(
+                  device, R"({"sounds":[{"id":"a","repeatThreshold":1e999}]})", folder.Path())
+                  .data.empty());
   EXPECT_TRUE(AudioRepositoryLoader::LoadFile(device, folder.Path() / "none.json").data.empty());
 }
 

@@ -433,6 +433,7 @@ TEST_F(LocalizationTest, ShippedTablesCoverEveryLanguageAndKey) {
 TEST_F(LocalizationTest, LoaderRefusesWhatItCannotRead) {
   engine::LogCapture log;
   EXPECT_EQ(LocalizationDataLoader::LoadText("{", "bad.json"), std::nullopt);
+  EXPECT_EQ(LocalizationDataLoader::LoadText(R"({"items":[1e999]})", "huge.json"), std::nullopt);
   EXPECT_EQ(LocalizationDataLoader::LoadFile("/nonexistent/table.json"), std::nullopt);
   const auto table = LocalizationDataLoader::LoadText(
       R"({"items": [{"values": {"English": "x"}},
@@ -444,7 +445,7 @@ TEST_F(LocalizationTest, LoaderRefusesWhatItCannotRead) {
   EXPECT_EQ(table->items[0].values,
             (std::vector<LanguageValue>{{LanguageType::French, "Jouer"},
                                         {LanguageType::German, std::nullopt}}));
-  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 4u);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 5u);
 }
 
 }  // namespace

@@ -209,13 +209,14 @@ GameOverView* BuildGameOverView(engine::GameObject* screen) {
                                    {0.0f, 700.0f});
   engine::GameObject* back = Ui::Child("Bg", object);
   Ui::Stretch(back, {-40.0f, -40.0f, -40.0f, 0.0f});
-  Ui::AddImage(back, Sprites::RoundedRect(48), Theme::kTray, true);
-  W::Label(back, "Title", {0.0f, 270.0f}, {900.0f, 80.0f}, "Play next", 50, Theme::kTextLight);
+  // Opaque: the faded tool bar stays behind it.
+  Ui::AddImage(back, Sprites::RoundedRect(48), engine::Color{0.10f, 0.19f, 0.25f, 1.0f}, true);
+  W::Label(back, "Title", {0.0f, 300.0f}, {900.0f, 70.0f}, "Play next", 46, Theme::kTextLight);
 
   auto* view = object->AddComponent<GameOverView>();
   for (int i = 0; i < 2; ++i) {
     engine::GameObject* item = Ui::Child("RecommendItem" + std::to_string(i), object);
-    Ui::Pin(item, {0.5f, 0.5f}, {i == 0 ? -235.0f : 235.0f, 40.0f}, {400.0f, 400.0f});
+    Ui::Pin(item, {0.5f, 0.5f}, {i == 0 ? -235.0f : 235.0f, 35.0f}, {380.0f, 380.0f});
     Ui::RectOf(item)->SetPivot({0.5f, 0.5f});
     Ui::AddImage(item, Sprites::RoundedRect(30), Theme::kFrame);
     engine::GameObject* empty = Ui::Child("EmptyIcon", item);

@@ -197,6 +197,7 @@ void BuildRewardAnimPopup(engine::GameObject* content) {
   popup->targetRectTrans = icon->GetTransform()->HandleOf<engine::Transform>();
   popup->gemItem = popup->targetRectTrans;
   popup->countText = countText->HandleOf<engine::Text>();
+  popup->ownCounter = counter->GetHandle();
   root->SetActive(false);
 }
 

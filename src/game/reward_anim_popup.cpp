@@ -34,17 +34,22 @@ int RewardAnimPopup::GetItemsNumber(int addCount) const {
 
 void RewardAnimPopup::Open(MenuOverlayOpenDataPtr data) {
   PopupMenu::Open(data);
+  // The editor's target is the popup's own counter; a found library counter replaces it per open.
+  if (ownTarget_.Get() == nullptr) ownTarget_ = targetRectTrans;
   auto anim = std::dynamic_pointer_cast<RewardAnimOpenData>(data);
   if (anim == nullptr) return;
   startValue = SaveAppService::GetDiamand() - anim->addCount;
   ShowCount(startValue);
   numberOfItems = GetItemsNumber(anim->addCount);
-  if (locateStarCounter) {
-    if (engine::Transform* counter = locateStarCounter()) {
-      targetRectTrans = counter->HandleOf<engine::Transform>();
-      gemItem = targetRectTrans;
-    }
+  engine::Transform* counter = locateStarCounter ? locateStarCounter() : nullptr;
+  if (counter != nullptr) {
+    targetRectTrans = counter->HandleOf<engine::Transform>();
+    gemItem = targetRectTrans;
+  } else if (ownCounter.Get() != nullptr) {
+    targetRectTrans = ownTarget_;
+    gemItem = ownTarget_;
   }
+  if (engine::GameObject* own = ownCounter.Get()) own->SetActive(counter == nullptr);
   // A new payout while one still plays starts over; the old stars go.
   StopRoutine(animationRoutine);
   StopRoutine(textRoutine);

@@ -39,6 +39,8 @@ class RewardAnimPopup : public PopupMenu {
   // Where the library's star counter is (its transform, which also pulses), or null; when there
   // is one, the stars fly to it instead of to the popup's own counter.
   static inline std::function<engine::Transform*()> locateStarCounter;
+  // The popup's own counter (editor value, may be absent): hidden while the library's shows.
+  engine::Handle<engine::GameObject> ownCounter;
 
   int numberOfItems = 10;
   int startValue = 0;
@@ -55,6 +57,7 @@ class RewardAnimPopup : public PopupMenu {
   void ShowCount(int value);
 
   std::vector<engine::Handle<engine::GameObject>> stars;
+  engine::Handle<engine::Transform> ownTarget_;
   engine::RoutineId animationRoutine;
   engine::RoutineId textRoutine;
 };

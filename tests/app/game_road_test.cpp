@@ -152,6 +152,17 @@ class GameRoadTest : public AppTest {
       }
     }
   }
+  // The feed's first return offers the daily reward; it is claimed out of the way.
+  void ClaimDailyReward() {
+    if (!StepUntil([] { return OpenPopup<Popup::GetRewardPopup>() != nullptr; }, kFramesPerSecond))
+      return;
+    Popup::GetRewardPopup* reward = OpenPopup<Popup::GetRewardPopup>();
+    ASSERT_TRUE(StepUntil([&] { return Shown(reward->mObjButtonGroup.Get()); }));
+    Step(kFramesPerSecond + 8);
+    ASSERT_TRUE(ClickNamed("ClaimButton"));
+    ASSERT_TRUE(StepUntil([] { return OpenPopup<Popup::RewardAnimPopup>() == nullptr; },
+                          5 * kFramesPerSecond));
+  }
   template <class T>
   static T* OpenPopup() {
     for (T* popup : FindAll<T>(true)) {
@@ -235,6 +246,7 @@ TEST_F(GameRoadTest, FromAFeedCellThroughAFinishedPuzzleBackToTheFeed) {
   LibraryPictureItemComponent* cell = CellOf(picture);
   ASSERT_NE(cell, nullptr);
   EXPECT_TRUE(Shown(cell->mObjCompleteIcon.Get()));
+  ClaimDailyReward();
 
   // Reopened, the finished picture offers its export and a restart.
   OpenChooser(picture);
@@ -259,6 +271,7 @@ TEST_F(GameRoadTest, AnotherCountOfAPictureInProgressAsksFirstAndRestartsOnce) {
     return active != nullptr && active->Name() == kMainMenuCanvasName;
   }));
   DismissAds();
+  ClaimDailyReward();
   Step(kFramesPerSecond);
   const std::filesystem::path save36 = SaveGameService::SaveFilePath(picture);
   ASSERT_TRUE(std::filesystem::exists(save36));

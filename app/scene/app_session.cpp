@@ -17,6 +17,7 @@
 #include "engine/io/preference_store.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/ui_module.h"
+#include "library/library_panel.h"
 #include "library/runtime_permission.h"
 #include "services/localization_manager.h"
 #include "services/save_app_service.h"
@@ -79,6 +80,7 @@ void AppSession::ForgetProcessState() {
   V::StartupSdkHooks::Reset();
   NetSettings::Reset();
   Tesselon::Scripts::Menu::Panel::RuntimePermission::Reset();
+  Tesselon::Scripts::Menu::Panel::Tab::LibraryPanel::ResetForTests();
   SdkWiring::Uninstall();
 }
 

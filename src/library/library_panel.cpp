@@ -41,6 +41,7 @@ void LibraryPanel::OnCreated() {
 
 void LibraryPanel::OnStarted() {
   TabOverlay::OnStarted();
+  if (ratingOfferPending_) TryOfferRating();
   StartRoutine(ShowLastProgressLater());
 }
 
@@ -67,13 +68,25 @@ void LibraryPanel::OnActivated() {
       prefs.Save();
     }
   }
-  if (prefs.GetInt(kHasShowFavorablePopupKey, 0) == 0 &&
-      prefs.GetInt(kFavoratCompleteCountKey, 0) >= 2) {
-    prefs.SetInt(kHasShowFavorablePopupKey, 1);
-    if (popups != nullptr)
-      popups->OpenOverlay(static_cast<int>(PopupType::FavorablePopup),
-                          std::make_shared<MenuOverlayOpenData>());
+  TryOfferRating();
+}
+
+void LibraryPanel::TryOfferRating() {
+  engine::PreferenceStore& prefs = engine::Preferences();
+  if (prefs.GetInt(kHasShowFavorablePopupKey, 0) != 0 ||
+      prefs.GetInt(kFavoratCompleteCountKey, 0) < 2)
+    return;
+  // The home tab is activated at scene start before the popup canvas has collected its popups;
+  // the once-ever flag is only spent on an offer that can really open.
+  MenuController* popups = MenuController::GetMenuController(AppSettings::PopupMenuControllerName);
+  if (popups == nullptr) {
+    ratingOfferPending_ = true;
+    return;
   }
+  ratingOfferPending_ = false;
+  prefs.SetInt(kHasShowFavorablePopupKey, 1);
+  popups->OpenOverlay(static_cast<int>(PopupType::FavorablePopup),
+                      std::make_shared<MenuOverlayOpenData>());
 }
 
 void LibraryPanel::OnDeactivated() {

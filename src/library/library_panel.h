@@ -45,6 +45,9 @@ class LibraryPanel : public Veltrane::TesselonEngine::Menu::TabOverlay {
 
  private:
   engine::Routine ShowLastProgressLater();
+  void TryOfferRating();
+
+  bool ratingOfferPending_ = false;
 
   static inline int s_OnEnableCountThisRun = 0;
 };

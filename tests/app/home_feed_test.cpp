@@ -16,6 +16,8 @@
 #include "content/api_path.h"
 #include "content/category_picture_local_data.h"
 #include "engine/io/content_server.h"
+#include "engine/io/preference_store.h"
+#include "library/favorable_popup.h"
 #include "library/gem_group_item.h"
 #include "library/home_category_item.h"
 #include "library/home_tree_scroll_view.h"
@@ -160,6 +162,23 @@ TEST_F(HomeAppTest, TheTabBarSwitchesPagesAndTheFirstReturnHomeOffersTheDailyRew
   const auto* stars = FindObject("GemGroupItem")->FindChild("Count")->GetComponent<engine::Text>();
   ASSERT_TRUE(StepUntil([&] { return stars->GetText() == "105"; }, 5 * kFramesPerSecond));
   EXPECT_EQ(Veltrane::TesselonEngine::Services::SaveAppService::GetDiamand(), 105);
+}
+
+// Two puzzles completed in an earlier run: the home tab's first activation of the next start comes
+// before the popup canvas is ready, and the once-ever rating offer must still reach the player.
+TEST_F(HomeAppTest, TheRatingOfferOfAnEarlierRunOpensAtTheNextStart) {
+  ASSERT_TRUE(StartApp());
+  ASSERT_TRUE(StepUntilMainScene());
+  engine::Preferences().SetInt("Favorat_complete_count", 2);
+  engine::Preferences().Save();
+  StopApp();
+  Tesselon::Scripts::Menu::Panel::Tab::LibraryPanel::ResetForTests();
+  ASSERT_TRUE(StartApp());
+  ASSERT_TRUE(StepUntilMainScene());
+  auto* rating = Find<Tesselon::Scripts::Menu::Panel::Popup::FavorablePopup>(true);
+  ASSERT_NE(rating, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return rating->IsOpened(); }, 2 * kFramesPerSecond));
+  EXPECT_EQ(engine::Preferences().GetInt("HasShowFavorablePopup", 0), 1);
 }
 
 // The service is one of the test's own, so that "For You" can be held back.

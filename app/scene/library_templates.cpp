@@ -390,7 +390,10 @@ class PlaceholderTabPage : public Veltrane::TesselonEngine::Menu::TabOverlay {};
 
 void AdoptTabPage(engine::GameObject* page) {
   if (page == nullptr) return;
-  Ui::Stretch(page, {0.0f, kTabBarHeight, 0.0f, 0.0f});
+  // Hung from the top with the tab bar's height left free below: the tab slide rests pages at
+  // anchored position zero, which an inset stretch would not be.
+  Ui::RectOf(page)->SetPlacement({0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
+                                 {0.0f, -kTabBarHeight});
   if (page->GetComponent<Veltrane::TesselonEngine::Menu::TabOverlay>() == nullptr)
     page->AddComponent<PlaceholderTabPage>();
   page->SetActive(false);

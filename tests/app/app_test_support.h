@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/scene/app_session.h"
@@ -206,13 +208,22 @@ class AppTest : public CleanEngineTest {
     session->RunFrames(frames);
   }
   // Steps until `done` holds (checked before every frame) or `maxFrames` have run.
+  // Frames run far faster than real time, but replies, downloads and painted pictures arrive in
+  // real time: once the frames are spent, stepping goes on at a real-time pace for a while, so a
+  // busy machine slows a test down instead of failing it.
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 10 * kFramesPerSecond) {
     for (int i = 0; i < maxFrames; ++i) {
       if (done()) return true;
       if (session == nullptr || session->RunFrames(1) == 0) return done();
     }
+    const auto giveUp = std::chrono::steady_clock::now() + kRealTimeGrace;
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+      if (session == nullptr || session->RunFrames(1) == 0) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kFramesPerSecond));
+    }
     return done();
   }
+  static constexpr std::chrono::seconds kRealTimeGrace{20};
   // The main scene "Tesselon" is the active one (the splash has handed over).
   bool InMainScene() const {
     return engine::SceneManager::ActiveScene().Name() == kMainSceneName &&

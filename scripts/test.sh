@@ -10,7 +10,13 @@ build_dir=build/test
 cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = --sanitize ]; then
   build_dir=build/asan
-  cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DTESSELON_SANITIZE=ON -DTESSELON_BUILD_BENCH=OFF)
+  # The demo pictures are the same in every build: an instrumented build borrows the normal
+  # build's instead of painting them again slowly.
+  cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DTESSELON_SANITIZE=ON -DTESSELON_BUILD_BENCH=OFF
+    -DTESSELON_DEMO_PICTURES=OFF)
+  if [ -z "${TESSELON_DEMO_PICTURES:-}" ] && [ -f build/test/demo-content/pictures/pictures.stamp ]; then
+    export TESSELON_DEMO_PICTURES="$PWD/build/test/demo-content/pictures"
+  fi
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 fi

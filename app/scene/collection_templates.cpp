@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/scene/game_road_widgets.h"
 #include "app/scene/generated_sprites.h"
 #include "app/scene/theme.h"
 #include "app/scene/ui_build.h"
@@ -77,73 +78,8 @@ constexpr engine::Color kSegment{1.0f, 1.0f, 1.0f, 0.12f};
 
 // ---- small controls ----
 
-namespace W {
-
-constexpr engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
-constexpr engine::Color kCard{0.15f, 0.25f, 0.32f, 0.97f};
-constexpr engine::Color kSaveColor{0.20f, 0.55f, 0.85f, 1.0f};
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-
-// A round translucent button with a caption, anchored at `anchor` of its parent.
-engine::Button* RoundButton(engine::GameObject* parent, const char* name, engine::Vector2 anchor,
-                            engine::Vector2 position, float size, const std::string& caption,
-                            int fontSize) {
-  engine::GameObject* object = Ui::Child(name, parent);
-  Ui::Pin(object, anchor, position, {size, size});
-  Ui::RectOf(object)->SetPivot({0.5f, 0.5f});
-  engine::Image* disc = Ui::AddImage(object, Sprites::Disc(128), Theme::kButton, true);
-  auto* button = object->AddComponent<engine::Button>();
-  button->SetTargetGraphic(disc);
-  engine::GameObject* label = Ui::Child("Label", object);
-  Ui::Stretch(label);
-  Ui::AddText(label, caption, fontSize, Theme::kTextLight);
-  return button;
-}
-
-// A rounded button of `color` with a white caption, centred at `position` of its parent's centre.
-engine::Button* PillButton(engine::GameObject* parent, const char* name, engine::Vector2 position,
-                           engine::Vector2 size, const std::string& caption, engine::Color color,
-                           int fontSize = 50) {
-  engine::GameObject* object = Ui::Child(name, parent);
-  Ui::Pin(object, {0.5f, 0.5f}, position, size);
-  Ui::RectOf(object)->SetPivot({0.5f, 0.5f});
-  engine::Image* image = Ui::AddImage(object, Sprites::RoundedRect(40), color, true);
-  auto* button = object->AddComponent<engine::Button>();
-  button->SetTargetGraphic(image);
-  engine::GameObject* label = Ui::Child("Label", object);
-  Ui::Stretch(label);
-  Ui::AddText(label, caption, fontSize, Theme::kTextLight);
-  return button;
-}
-
-// A full-screen dimmer that swallows touches, as the first child of a popup.
-engine::GameObject* Dimmer(engine::GameObject* popup) {
-  engine::GameObject* dim = Ui::Child("Dim", popup);
-  Ui::Stretch(dim, {-200.0f, -200.0f, -200.0f, -200.0f});
-  Ui::AddImage(dim, std::nullopt, kDim, true);
-  return dim;
-}
-
-// A centred card of `size`, returned for its contents.
-engine::GameObject* Card(engine::GameObject* popup, engine::Vector2 size) {
-  engine::GameObject* card = Ui::Child("Card", popup);
-  Ui::Pin(card, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
-  Ui::RectOf(card)->SetPivot({0.5f, 0.5f});
-  Ui::AddImage(card, Sprites::RoundedRect(48), kCard, true);
-  return card;
-}
-
-// A line of text centred at `position` of its parent's centre.
-engine::Text* Label(engine::GameObject* parent, const char* name, engine::Vector2 position,
-                    engine::Vector2 size, const std::string& text, int fontSize,
-                    engine::Color color) {
-  engine::GameObject* object = Ui::Child(name, parent);
-  Ui::Pin(object, {0.5f, 0.5f}, position, size);
-  Ui::RectOf(object)->SetPivot({0.5f, 0.5f});
-  return Ui::AddText(object, text, fontSize, color);
-}
-
-}  // namespace W
+// The same small controls as the game road's screens.
+namespace W = GameRoad::Widgets;
 
 // A white five-pointed star, point up, anti-aliased by 4 x 4 samples per pixel; drawn once.
 engine::Sprite StarSprite(int size) {

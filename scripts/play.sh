@@ -6,5 +6,6 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTESSELON_BUILD_TESTS=OFF \
   -DTESSELON_BUILD_BENCH=OFF >/dev/null
-cmake --build build/release -j "$(nproc)" --target tesselon
+# The demo pictures are painted once here, so the first feed shows its thumbnails at once.
+cmake --build build/release -j "$(nproc)" --target tesselon demo_pictures
 exec build/release/app/tesselon "$@"

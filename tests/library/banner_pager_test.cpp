@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "library/banner_test_support.h"
@@ -179,7 +181,12 @@ TEST_F(BannerPagerTest, BadRepliesAreRetriedThreeTimesTwoSecondsApartThenGivenUp
       EXPECT_EQ(pager->bannerRetryCount, attempt);
       runner->RunSeconds(1.9);
       EXPECT_EQ(bannerRequests, attempt) << "retried too early";
-      runner->RunSeconds(0.2);
+      // Up to the retry going out and no further: a failed reply handled within a fixed slack
+      // would start the next 2 s from inside it.
+      for (int frame = 0; frame < 13 && bannerRequests == attempt; ++frame) {
+        runner->RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
     }
     const std::string prefix = "failed to get home banner data: ";
     AwaitReplies([&] { return !LoggedLine(engine::LogLevel::Error, prefix).empty(); });

@@ -26,6 +26,15 @@ struct NetResult {
   std::shared_ptr<T> data;
 };
 
+// What a finished request gave: its result, or a failure saying why it did not complete.
+template <class T>
+NetResult<T> ResultOf(const engine::Task<NetResult<T>>& task) {
+  if (task.IsCompleted()) return task.Result();
+  NetResult<T> failed;
+  failed.message = task.IsFaulted() ? task.FaultMessage() : "Request cancelled";
+  return failed;
+}
+
 class NetDataManager {
  public:
   // Created on first use.

@@ -71,12 +71,7 @@ void CollectionDetailGridView::ShowView(bool unlocked, int categoryId, int pageN
              data](const engine::Task<Reply>& task) {
         CollectionDetailGridView* grid = self.Get();
         if (grid == nullptr || grid->IsDestroyed()) return;
-        Reply reply;
-        if (task.IsCompleted()) {
-          reply = task.Result();
-        } else {
-          reply.message = task.IsFaulted() ? task.FaultMessage() : "Request cancelled";
-        }
+        Reply reply = ResultOf(task);
         static const std::vector<Net::Data::CategoryPictureItemData> kNoRows;
         const bool ok = reply.success && reply.data != nullptr;
         grid->OnPictureList(serial, categoryId, unlocked, pageSize, data, ok, reply.message,

@@ -23,12 +23,7 @@ void CollectionsScrollListView::OnStarted() {
       .Then([self = HandleOf<CollectionsScrollListView>()](const engine::Task<Reply>& task) {
         CollectionsScrollListView* view = self.Get();
         if (view == nullptr || view->IsDestroyed()) return;
-        Reply reply;
-        if (task.IsCompleted()) {
-          reply = task.Result();
-        } else {
-          reply.message = task.IsFaulted() ? task.FaultMessage() : "Request cancelled";
-        }
+        Reply reply = ResultOf(task);
         if (!reply.success || reply.data == nullptr) {
           engine::Log::Error("获取分类列表失败: " + reply.message);
           return;

@@ -134,12 +134,7 @@ void DailyTreeScrollView::Request() {
       .Then([self = HandleOf<DailyTreeScrollView>()](const engine::Task<Reply>& task) {
         DailyTreeScrollView* view = self.Get();
         if (view == nullptr || view->IsDestroyed()) return;
-        Reply reply;
-        if (task.IsCompleted()) {
-          reply = task.Result();
-        } else {
-          reply.message = task.IsFaulted() ? task.FaultMessage() : "Request cancelled";
-        }
+        Reply reply = ResultOf(task);
         view->OnReply(reply);
       });
 }

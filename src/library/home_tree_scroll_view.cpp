@@ -38,13 +38,6 @@ using Veltrane::TesselonEngine::Services::TextureService;
 using AppSettings = Veltrane::TesselonEngine::Tools::Settings::InternalAppSettings;
 using PageReply = Net::NetResult<Net::Data::CategoryPictureItemListResponse>;
 
-PageReply Settle(const engine::Task<PageReply>& task) {
-  if (task.IsCompleted()) return task.Result();
-  PageReply reply;
-  reply.message = task.IsFaulted() ? task.FaultMessage() : "Request cancelled";
-  return reply;
-}
-
 int ClampTotal(int64_t total) {
   return static_cast<int>(std::clamp<int64_t>(total, 0, std::numeric_limits<int>::max()));
 }
@@ -227,7 +220,7 @@ void HomeTreeScrollView::GetCategoryPictureList(int categoryId, const std::strin
              seq](const engine::Task<PageReply>& task) {
         HomeTreeScrollView* feed = self.Get();
         if (feed == nullptr || feed->IsDestroyed()) return;
-        const PageReply reply = Settle(task);
+        const PageReply reply = Net::ResultOf(task);
         // The player has moved on: neither the reply nor a retry may bring this category back.
         if (categoryId != feed->mCurrentSelectCategoryID || seq != feed->firstPageSeq) return;
         if (!reply.success || reply.data == nullptr) {
@@ -286,7 +279,7 @@ void HomeTreeScrollView::GetCategoryNewPagePictureList(int categoryId,
              seq](const engine::Task<PageReply>& task) {
         HomeTreeScrollView* feed = self.Get();
         if (feed == nullptr || feed->IsDestroyed() || seq != feed->nextPageSeq) return;
-        const PageReply reply = Settle(task);
+        const PageReply reply = Net::ResultOf(task);
         feed->isPageLoading = false;
         if (!reply.success || reply.data == nullptr) {
           feed->SetRowCountFromMap();

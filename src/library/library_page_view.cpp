@@ -95,12 +95,7 @@ void LibraryPageView::GetHomeBannerData(std::string formattedDate) {
              date = std::move(formattedDate)](const engine::Task<Reply>& task) {
         LibraryPageView* view = self.Get();
         if (view == nullptr || view->IsDestroyed()) return;
-        Reply reply;
-        if (task.IsCompleted()) {
-          reply = task.Result();
-        } else {
-          reply.message = task.IsFaulted() ? task.FaultMessage() : "Request cancelled";
-        }
+        Reply reply = ResultOf(task);
         view->OnHomeBannerReply(reply, date);
       });
 }

@@ -35,12 +35,7 @@ void MainStickyHeadCategoryList::RequestCategoryList(std::function<void(Category
   Net::NetDataManager::Instance()
       .GetCategoryList(Net::APIPath::GetCategoryList())
       .Then([onLoaded = std::move(onLoaded)](const engine::Task<Reply>& task) {
-        Reply reply;
-        if (task.IsCompleted()) {
-          reply = task.Result();
-        } else {
-          reply.message = task.IsFaulted() ? task.FaultMessage() : "Request cancelled";
-        }
+        Reply reply = ResultOf(task);
         if (!reply.success || reply.data == nullptr) {
           engine::Log::Error("获取分类列表失败: " + reply.message);
           onLoaded(nullptr);

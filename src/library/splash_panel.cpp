@@ -104,12 +104,7 @@ void SplashPanel::RequestPictureList(int categoryId, std::string categoryName,
              loaded](const engine::Task<Reply>& task) {
         SplashPanel* splash = self.Get();
         if (splash == nullptr || splash->IsDestroyed()) return;  // the main scene replaced it
-        Reply reply;
-        if (task.IsCompleted()) {
-          reply = task.Result();
-        } else {
-          reply.message = task.IsFaulted() ? task.FaultMessage() : "Request cancelled";
-        }
+        Reply reply = ResultOf(task);
         if (!reply.success) {
           engine::Log::Error(
               engine::Format("Failed to get category picture list for category {0}: {1}",

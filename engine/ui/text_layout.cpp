@@ -32,13 +32,31 @@ bool NoBreakAfter(char32_t c) {
   return std::find(std::begin(kOpening), std::end(kOpening), c) != std::end(kOpening);
 }
 
+bool IsThai(char32_t c) {
+  return c >= 0x0E01 && c <= 0x0E5B;
+}
+
+// Thai writes words without spaces. Without a dictionary, some syllable edges still show: a
+// leading vowel (เ แ โ ใ ไ) starts a syllable, and ะ ำ ๆ ฯ close one (า does not: a final
+// consonant may follow it).
+bool ThaiSyllableBreak(char32_t prev, char32_t cur) {
+  if (!IsThai(prev) || !IsThai(cur)) return false;
+  if (cur == 0x0E46 || cur == 0x0E2F || (cur >= 0x0E30 && cur <= 0x0E3A) ||
+      (cur >= 0x0E47 && cur <= 0x0E4E))
+    return false;  // following vowels, tone and other marks stay with what they follow
+  if (prev >= 0x0E40 && prev <= 0x0E44) return false;  // a leading vowel needs its consonant
+  if (cur >= 0x0E40 && cur <= 0x0E44) return true;
+  return prev == 0x0E30 || prev == 0x0E33 || prev == 0x0E46 || prev == 0x0E2F;
+}
+
 bool CanBreakBefore(const std::vector<ShapedGlyph>& g, size_t i) {
   const ShapedGlyph& cur = g[i];
   const ShapedGlyph& prev = g[i - 1];
   if (cur.cluster == prev.cluster || IsSpace(cur.character)) return false;
   if (IsSpace(prev.character)) return true;
   if (NoBreakBefore(cur.character) || NoBreakAfter(prev.character)) return false;
-  return IsCjk(cur.character) || IsCjk(prev.character);
+  return IsCjk(cur.character) || IsCjk(prev.character) ||
+         ThaiSyllableBreak(prev.character, cur.character);
 }
 
 int TrimmedEnd(const std::vector<ShapedGlyph>& g, int start, int end) {
@@ -54,7 +72,9 @@ float Width(const std::vector<ShapedGlyph>& g, int start, int end) {
   return w;
 }
 
-float AlignX(TextAnchor a) {
+// Left and right mean the start and the end of a line: a right-to-left paragraph starts at the
+// right.
+float AlignX(TextAnchor a, bool rightToLeft) {
   switch (a) {
     case TextAnchor::UpperCenter:
     case TextAnchor::MiddleCenter:
@@ -63,9 +83,9 @@ float AlignX(TextAnchor a) {
     case TextAnchor::UpperRight:
     case TextAnchor::MiddleRight:
     case TextAnchor::LowerRight:
-      return 1.0f;
+      return rightToLeft ? 0.0f : 1.0f;
     default:
-      return 0.0f;
+      return rightToLeft ? 1.0f : 0.0f;
   }
 }
 
@@ -155,14 +175,13 @@ TextArrangement TextLayout::Arrange(const ShapedText& text, const Rect& rect,
   if (row == 1) top = rect.yMax() - (rect.height - out.height) * 0.5f;
   if (row == 2) top = rect.yMin() + out.height;
   float step = text.extents.LineHeight() * settings.lineSpacing;
-  float fx = AlignX(settings.alignment);
 
   for (size_t k = 0; k < out.lines.size(); ++k) {
     TextLine& line = out.lines[k];
     const ShapedParagraph& para = text.paragraphs[static_cast<size_t>(line.paragraph)];
     const std::vector<ShapedGlyph>& g = para.glyphs;
     line.baseline = top - text.extents.ascender - static_cast<float>(k) * step;
-    line.left = rect.x + (rect.width - line.width) * fx;
+    line.left = rect.x + (rect.width - line.width) * AlignX(settings.alignment, para.rightToLeft);
     out.width = std::max(out.width, line.width);
 
     // Runs of the line in logical order, then in visual order.

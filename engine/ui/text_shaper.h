@@ -17,6 +17,7 @@
 #include "engine/ui/font.h"
 
 struct hb_buffer_t;
+struct hb_language_impl_t;
 
 namespace engine {
 
@@ -42,12 +43,14 @@ struct ShapedParagraph {
   uint32_t end = 0;
   std::vector<ShapedRun> runs;
   std::vector<ShapedGlyph> glyphs;
+  int missingGlyphs = 0;  // characters no font of the chain has (drawn as the font's box)
 };
 
 struct ShapedText {
   float pixelSize = 0;
   FontExtents extents;  // of the chain's first font: lines are as tall whatever they hold
   std::vector<ShapedParagraph> paragraphs;
+  int missingGlyphs = 0;  // over all paragraphs
 };
 
 class TextShaper {
@@ -58,11 +61,18 @@ class TextShaper {
   TextShaper& operator=(const TextShaper&) = delete;
 
   // An empty chain or size gives no paragraphs. language is a code such as "ar" or "zh-CN" and
-  // picks language-specific forms; "" leaves it to HarfBuzz.
+  // picks language-specific forms; "" leaves it to HarfBuzz. Three steps per paragraph: split
+  // into characters and runs, choose a font per character, shape each run's font pieces.
   ShapedText Shape(std::string_view utf8, const std::vector<const Font*>& chain, float pixelSize,
                    std::string_view language = "");
 
  private:
+  struct Paragraph;
+  static Paragraph SplitParagraph(std::string_view utf8, ShapedParagraph& para);
+  static void ChooseFonts(Paragraph& paragraph, const std::vector<const Font*>& chain);
+  void ShapeRuns(std::string_view utf8, const Paragraph& paragraph, float pixelSize,
+                 const hb_language_impl_t* language, ShapedParagraph& para);
+
   hb_buffer_t* buffer_;
 };
 

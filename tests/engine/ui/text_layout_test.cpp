@@ -72,6 +72,9 @@ TEST(TextLayoutTest, WrapsAtSpacesCjkAndLineFeeds) {
       {"你好世界", 25, {{"你好", 20}, {"世界", 20}}},
       {"你好。世界", 25, {{"你", 10}, {"好。", 20}, {"世界", 20}}},  // no break before "。"
       {"ab 你好", 45, {{"ab 你", 40}, {"好", 10}}},
+      {"ไปเล่น", 45, {{"ไป", 20}, {"เล่น", 40}}},        // Thai: before a leading vowel
+      {"กินข้าวแล้ว", 75, {{"กินข้าว", 70}, {"แล้ว", 40}}},  // not after า ahead of its final
+      {"ทำงาน", 35, {{"ทำ", 20}, {"งาน", 30}}},        // after ำ
       {"ab\ncd", 100, {{"ab", 20}, {"cd", 20}}},
       {"ab\n\ncd", inf, {{"ab", 20}, {"", 0}, {"cd", 20}}},
       {"aaa bbb\nc", inf, {{"aaa bbb", 70}, {"c", 10}}},
@@ -110,6 +113,24 @@ TEST(TextLayoutTest, AlignmentPlacesTheLinesInTheRect) {
     ASSERT_EQ(a.glyphs.size(), 2u);
     EXPECT_FLOAT_EQ(a.glyphs[0].position.x, c.left);
     EXPECT_FLOAT_EQ(a.glyphs[1].position.x, c.left + 10);
+  }
+}
+
+TEST(TextLayoutTest, RightToLeftParagraphsStartAtTheRight) {
+  const Rect rect(10, 20, 100, 50);
+  ShapedText shaped = FixedWidth("ab");
+  shaped.paragraphs[0].rightToLeft = true;
+  shaped.paragraphs[0].runs[0].rightToLeft = true;
+  const std::pair<TextAnchor, float> cases[] = {
+      {TextAnchor::UpperLeft, 90}, {TextAnchor::MiddleCenter, 50}, {TextAnchor::LowerRight, 10}};
+  for (const auto& [anchor, left] : cases) {
+    TextLayoutSettings settings;
+    settings.alignment = anchor;
+    TextArrangement a = TextLayout::Arrange(shaped, rect, settings);
+    EXPECT_FLOAT_EQ(a.lines[0].left, left);
+    // The first character is drawn rightmost.
+    EXPECT_GT(a.glyphs[0].cluster, a.glyphs[1].cluster);
+    EXPECT_FLOAT_EQ(a.glyphs[0].position.x, left);
   }
 }
 

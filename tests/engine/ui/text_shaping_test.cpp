@@ -128,6 +128,13 @@ TEST_F(TextShaping, CharactersMissingFromTheFirstFontComeFromTheChain) {
     EXPECT_NE(glyph.glyphId, 0u);
 }
 
+TEST_F(TextShaping, CharactersNoFontHasAreCounted) {
+  EXPECT_EQ(Shape("Play \u2063ไทย", "en").missingGlyphs, 0);  // an invisible separator is no box
+  ShapedText shaped = Shape("a\U0001D800b\U0001D801", "en");  // Sutton SignWriting: no Noto here
+  EXPECT_EQ(shaped.missingGlyphs, 2);
+  EXPECT_EQ(shaped.paragraphs[0].missingGlyphs, 2);
+}
+
 TEST_F(TextShaping, BoldIsItsOwnFaceAndWider) {
   auto chain = Fonts().ChainFor("en", FontStyle::Bold);
   ASSERT_FALSE(chain.empty());

@@ -1,6 +1,8 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "engine/core/format.h"
 #include "engine/render/render_device.h"
@@ -27,7 +29,8 @@ Mesh::Mesh(const Mesh& other)
     : id_(NextMeshId()),
       positions_(other.positions_),
       indices_(other.indices_),
-      colors_(other.colors_) {
+      colors_(other.colors_),
+      bounds_(other.bounds_) {
   for (int c = 0; c < kUvChannels; ++c)
     uvs_[c] = other.uvs_[c];
 }
@@ -39,6 +42,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
   colors_ = other.colors_;
   for (int c = 0; c < kUvChannels; ++c)
     uvs_[c] = other.uvs_[c];
+  bounds_ = other.bounds_;
   Touch();
   return *this;
 }
@@ -77,7 +81,25 @@ void Mesh::Clear() {
   colors_.clear();
   for (auto& uv : uvs_)
     uv.clear();
+  bounds_ = {};
   Touch();
+}
+
+void Mesh::RecalculateBounds() {
+  bool any = false;
+  Vector3 min;
+  Vector3 max;
+  for (const Vector3& p : positions_) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
+    if (!any) {
+      min = max = p;
+      any = true;
+      continue;
+    }
+    min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+  }
+  bounds_ = any ? Bounds{min, max} : Bounds{};
 }
 
 std::vector<Vector2> Mesh::GetUVs(int channel) const {

@@ -5,6 +5,10 @@
 //
 // UV channels hold four components each; the Vector2 setters fill z and w with 0. Channels 1 and
 // 2 carry per-vertex effect data (mask coordinates, a colour multiplier) as well as coordinates.
+//
+// The bounds are a box kept with the mesh, not derived on every edit: RecalculateBounds fits them
+// to the vertices, and they stay as they are through later edits until the next recalculation
+// (Clear empties them). Copies keep them.
 
 #include <cstdint>
 #include <string>
@@ -13,6 +17,17 @@
 #include "engine/core/math.h"
 
 namespace engine {
+
+// An axis-aligned box by its corners.
+struct Bounds {
+  Vector3 min;
+  Vector3 max;
+
+  Vector3 Center() const { return (min + max) * 0.5f; }
+  Vector3 Extents() const { return (max - min) * 0.5f; }
+  Vector3 Size() const { return max - min; }
+  bool operator==(const Bounds&) const = default;
+};
 
 class Mesh {
  public:
@@ -30,6 +45,10 @@ class Mesh {
   void SetUVs(int channel, std::vector<Vector4> uvs);
   void SetColors(std::vector<Color32> colors);
   void Clear();
+  // Fits the bounds to every vertex, referenced by an index or not; vertices with a coordinate
+  // that is not finite are left out. No usable vertex gives an empty box at the origin.
+  void RecalculateBounds();
+  const Bounds& GetBounds() const { return bounds_; }
 
   const std::vector<Vector3>& Vertices() const { return positions_; }
   const std::vector<uint32_t>& Indices() const { return indices_; }
@@ -55,6 +74,7 @@ class Mesh {
   std::vector<uint32_t> indices_;
   std::vector<Vector4> uvs_[kUvChannels];
   std::vector<Color32> colors_;
+  Bounds bounds_;
 };
 
 }  // namespace engine

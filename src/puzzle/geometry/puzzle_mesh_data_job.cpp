@@ -438,6 +438,7 @@ std::unique_ptr<engine::Mesh> PuzzleMeshDataJob::GetMesh() const {
   const size_t vertexCount = positions.size();
   mesh->SetVertices(std::move(positions));
   mesh->SetIndices(std::move(indices));
+  mesh->RecalculateBounds();
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - started);
   engine::Log::Info("Mesh created in {0}ms. Verts: {1}", static_cast<int64_t>(elapsed.count()),

@@ -60,7 +60,7 @@ class PuzzleMeshDataJob {
   engine::Vector2 GetPolygonAnchorMin(int polygonIndex) const;
   engine::Vector2 GetPolygonAnchorMax(int polygonIndex) const;
   // Every piece's vertices (x, y, 0) in mask space, run after run, and its triangles offset into
-  // its run. Logs "Mesh created in {0}ms. Verts: {1}".
+  // its run, with its bounds fitted to them. Logs "Mesh created in {0}ms. Verts: {1}".
   std::unique_ptr<engine::Mesh> GetMesh() const;
 
   // Frees every container and the scratch; the job can be Init-ed again afterwards.

@@ -436,6 +436,8 @@ TEST(PuzzleMeshDataJobTest, MeshJoinsEveryPieceRunAndLogsOnce) {
 
   size_t base = 0;
   size_t indexAt = 0;
+  Vector2 low = Vertices(job, 0).at(0);
+  Vector2 high = low;
   for (int p = 0; p < job.PieceCount(); ++p) {
     SCOPED_TRACE(p);
     std::vector<Vector2> run = Vertices(job, p);
@@ -445,6 +447,8 @@ TEST(PuzzleMeshDataJobTest, MeshJoinsEveryPieceRunAndLogsOnce) {
       EXPECT_EQ(v.x, run[i].x);
       EXPECT_EQ(v.y, run[i].y);
       EXPECT_EQ(v.z, 0.0f);
+      low = {std::min(low.x, v.x), std::min(low.y, v.y)};
+      high = {std::max(high.x, v.x), std::max(high.y, v.y)};
     }
     for (int i : local) {
       const uint32_t index = mesh->Indices()[indexAt++];
@@ -455,6 +459,11 @@ TEST(PuzzleMeshDataJobTest, MeshJoinsEveryPieceRunAndLogsOnce) {
   }
   EXPECT_EQ(static_cast<size_t>(mesh->VertexCount()), base);
   EXPECT_EQ(static_cast<size_t>(mesh->IndexCount()), indexAt);
+  // The bounds hug the knobs of the outermost pieces, inside the padded layout.
+  EXPECT_EQ(mesh->GetBounds().min, (engine::Vector3{low.x, low.y, 0.0f}));
+  EXPECT_EQ(mesh->GetBounds().max, (engine::Vector3{high.x, high.y, 0.0f}));
+  EXPECT_GT(low.x, 0.0f);
+  EXPECT_LT(high.x, job.MeshSize().x);
 
   std::vector<std::string> lines = log.Texts(engine::LogLevel::Info);
   ASSERT_EQ(lines.size(), 1u);

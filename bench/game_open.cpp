@@ -1,15 +1,19 @@
-// From opening "GamePanel" at 400 pieces to the board's OnPuzzleInitialized, on the GL device
-// (offscreen): the cut, the outline job on the worker pool, the mask atlas, configuring the
+// From opening "GamePanel" at 400 and at 36 pieces to the board's OnPuzzleInitialized, on the GL
+// device (offscreen): the cut, the outline job on the worker pool, the mask atlas, configuring the
 // pooled pieces, the shuffle and the tray's fill, with frames stepped as fast as they run. The
 // picture is decoded once; every iteration reopens the same picture on the same screen.
+// Counters: texture_log_ms is the board's own "Generated puzzle texture from data in N ms",
+// cpu_ms the process's CPU time per opening over every thread (llvmpipe's included).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/scene/game_launcher.h"
 #include "app/scene/game_start.h"
@@ -43,7 +47,23 @@ GamePanel* FindGamePanel() {
   return nullptr;
 }
 
-void BM_GameOpen400(benchmark::State& state) {
+double ProcessCpuMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// The milliseconds of every "Generated puzzle texture from data in N ms" line, summed.
+double LoggedTextureMilliseconds(const engine::LogCapture& log) {
+  constexpr std::string_view kPrefix = "Generated puzzle texture from data in ";
+  double total = 0.0;
+  for (const std::string& text : log.Texts()) {
+    if (text.rfind(kPrefix, 0) == 0) total += std::atof(text.c_str() + kPrefix.size());
+  }
+  return total;
+}
+
+void RunGameOpen(benchmark::State& state, int pieces) {
   engine::Log::SetStderrEnabled(false);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   std::string error;
@@ -76,11 +96,13 @@ void BM_GameOpen400(benchmark::State& state) {
     TesselonApp::GameLauncher* launcher = TesselonApp::GameLauncher::Instance();
     TesselonApp::GameStartRequest request =
         TesselonApp::GameStartRequest::FromOptions(engine::LaunchOptions{});
-    request.pieces = 400;
+    request.pieces = pieces;
     if (panel == nullptr || launcher == nullptr) {
       state.SkipWithError("the game screen is missing");
     } else {
       int frames = 0;
+      engine::LogCapture log;
+      const double cpuStart = ProcessCpuMilliseconds();
       for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         if (!launcher->Launch(request)) {
@@ -95,6 +117,10 @@ void BM_GameOpen400(benchmark::State& state) {
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
       }
+      state.counters["cpu_ms"] = benchmark::Counter(ProcessCpuMilliseconds() - cpuStart,
+                                                    benchmark::Counter::kAvgIterations);
+      state.counters["texture_log_ms"] =
+          benchmark::Counter(LoggedTextureMilliseconds(log), benchmark::Counter::kAvgIterations);
       state.counters["frames"] = frames;
       rusage usage{};
       getrusage(RUSAGE_SELF, &usage);
@@ -111,7 +137,14 @@ void BM_GameOpen400(benchmark::State& state) {
   context.reset();
   std::filesystem::remove_all(data);
 }
+void BM_GameOpen400(benchmark::State& state) {
+  RunGameOpen(state, 400);
+}
+void BM_GameOpen36(benchmark::State& state) {
+  RunGameOpen(state, 36);
+}
 BENCHMARK(BM_GameOpen400)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GameOpen36)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -1,10 +1,14 @@
-// The mask atlas for the largest shipped preset (20 x 20, 400 pieces, 336 pixels per padded cell,
-// one 6720 x 6720 tile) on the GL device: GetMesh, the mesh draw, the blur pass and the piece
-// material, as the board builds them at game start. The tile is copied into a 1 x 1 target and read
-// back after each build, so the time includes the GPU work, not just its submission.
+// The mask atlas on the GL device for the largest shipped preset (20 x 20, 400 pieces, 336 pixels
+// per padded cell, one 6720 x 6720 tile) and the smallest (6 x 6 at 512, one 3072 x 3072 tile):
+// GetMesh, the mesh draw, the blur pass and the piece material, as the board builds them at game
+// start. The tile is copied into a 1 x 1 target and read back after each build, so the time
+// includes the GPU work, not just its submission. The counter cpu_ms is the process's CPU time per
+// build over every thread (llvmpipe's included), which compares runs on a busy machine better than
+// the wall time does.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -26,7 +30,14 @@ using Veltrane::TesselonEngine::Jobs::PuzzleMeshDataJob;
 using Veltrane::TesselonEngine::ScriptableObjects::DifficultyPresetLoader;
 using Veltrane::TesselonEngine::Tools::PuzzleFactory;
 
-void BM_MaskAtlas20x20(benchmark::State& state) {
+double ProcessCpuMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// The atlas of the first (6 x 6 at 512) or the last (20 x 20 at 336) shipped preset.
+void RunMaskAtlas(benchmark::State& state, bool largest) {
   engine::Log::SetStderrEnabled(false);  // GetMesh logs a line per build
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   std::string error;
@@ -43,7 +54,8 @@ void BM_MaskAtlas20x20(benchmark::State& state) {
     engine::SetDevice(nullptr);
     return;
   }
-  auto data = PuzzleFactory::FromPuzzleSettings(presets.back().PuzzleSettings(), 1, "bench");
+  const auto& preset = largest ? presets.back() : presets.front();
+  auto data = PuzzleFactory::FromPuzzleSettings(preset.PuzzleSettings(), 1, "bench");
   PuzzleMeshDataJob job;
   job.maxPointsPerEdge = 64;
   job.Init(*data, 0.25f);
@@ -52,21 +64,30 @@ void BM_MaskAtlas20x20(benchmark::State& state) {
     jobs.Complete(job.Schedule(jobs));
   }
   Gameplay::MaskAtlasSettings settings;
-  settings.resolution = 336;
+  settings.resolution = data->rows * data->columns < 100 ? 512 : 336;
   if (state.range(0) == 0) settings.blurMaskSize = 0.0f;
   auto probe = engine::RenderTexture::Create(1, 1, engine::TextureFormat::R8, "probe");
   {
     Gameplay::PuzzleMaskAtlas atlas;
+    const double cpuStart = ProcessCpuMilliseconds();
     for (auto _ : state) {
       atlas.GenerateMaskFromMesh(job, {data->columns, data->rows}, settings);
       engine::Blit(engine::Handle<engine::Texture>(atlas.masks.back()), probe);
       benchmark::DoNotOptimize(engine::ReadPixels(engine::Handle<engine::Texture>(probe)));
     }
+    state.counters["cpu_ms"] =
+        benchmark::Counter(ProcessCpuMilliseconds() - cpuStart, benchmark::Counter::kAvgIterations);
     state.counters["tiles"] = static_cast<double>(atlas.masks.size());
   }
   engine::RenderTexture::ReleaseUnusedTemporaries();
   engine::Texture::DestroyAll();
   engine::SetDevice(nullptr);
+}
+void BM_MaskAtlas20x20(benchmark::State& state) {
+  RunMaskAtlas(state, true);
+}
+void BM_MaskAtlas6x6(benchmark::State& state) {
+  RunMaskAtlas(state, false);
 }
 BENCHMARK(BM_MaskAtlas20x20)
     ->ArgName("blur")
@@ -74,6 +95,7 @@ BENCHMARK(BM_MaskAtlas20x20)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+BENCHMARK(BM_MaskAtlas6x6)->ArgName("blur")->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

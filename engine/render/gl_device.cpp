@@ -110,7 +110,8 @@ GlDevice::GlTexture& GlDevice::Ensure(const Texture& texture) {
                GL_UNSIGNED_BYTE, nullptr);
   if (texture.Mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, 0);
-  // Every format we have is colour-renderable, so new storage is zeroed by a clear.
+  // Every format we have is colour-renderable, so new storage is zeroed by a clear, unless a
+  // render texture's first pass writes it anyway.
   GLuint fb = scratchFramebuffer_;
   if (texture.IsRenderTexture()) {
     glGenFramebuffers(1, &t.framebuffer);
@@ -123,7 +124,8 @@ GlDevice::GlTexture& GlDevice::Ensure(const Texture& texture) {
     char code[16];
     std::snprintf(code, sizeof(code), "%04X", status);
     Log::Error("Texture \"{0}\": framebuffer incomplete (0x{1})", texture.Name(), code);
-  } else {
+  } else if (const auto* rt = dynamic_cast<const RenderTexture*>(&texture);
+             rt == nullptr || rt->ClearedOnCreation()) {
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 0);

@@ -17,12 +17,16 @@ int& TemporaryCounter() {
 }
 }  // namespace
 
-RenderTexture::RenderTexture(Key key, const RenderTextureDesc& desc, std::string name)
-    : Texture(key, desc.width, desc.height, desc.format, std::move(name), false), desc_(desc) {}
+RenderTexture::RenderTexture(Key key, const RenderTextureDesc& desc, std::string name,
+                             InitialContents contents)
+    : Texture(key, desc.width, desc.height, desc.format, std::move(name), false),
+      desc_(desc),
+      initialContents_(contents) {}
 
 RenderTexture::~RenderTexture() = default;
 
-Handle<RenderTexture> RenderTexture::Create(const RenderTextureDesc& requested, std::string name) {
+Handle<RenderTexture> RenderTexture::Create(const RenderTextureDesc& requested, std::string name,
+                                            InitialContents contents) {
   if (requested.width < 1 || requested.height < 1) {
     Log::Error("RenderTexture \"{0}\": invalid size {1}x{2}", name, requested.width,
                requested.height);
@@ -34,13 +38,14 @@ Handle<RenderTexture> RenderTexture::Create(const RenderTextureDesc& requested, 
     desc.sRGB = false;
   }
   if (desc.depth && desc.format == TextureFormat::R8) desc.depth = false;
-  auto rt = std::make_unique<RenderTexture>(Key{}, desc, std::move(name));
+  auto rt = std::make_unique<RenderTexture>(Key{}, desc, std::move(name), contents);
   Handle<RenderTexture> handle = rt->GetRenderHandle();
   Adopt(std::move(rt));
   return handle;
 }
 
-Handle<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDesc& desc) {
+Handle<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDesc& desc,
+                                                  InitialContents contents) {
   for (auto& texture : detail::LiveTextures()) {
     auto* rt = dynamic_cast<RenderTexture*>(texture.get());
     if (rt != nullptr && rt->temporary_ && rt->idle_ && rt->desc_ == desc) {
@@ -49,8 +54,8 @@ Handle<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDesc& desc)
     }
   }
   Handle<RenderTexture> handle = Create(
-      desc,
-      engine::Format("TempBuffer {0} {1}x{2}", ++TemporaryCounter(), desc.width, desc.height));
+      desc, engine::Format("TempBuffer {0} {1}x{2}", ++TemporaryCounter(), desc.width, desc.height),
+      contents);
   if (RenderTexture* rt = handle.Get()) {
     // Create may have adjusted the description; pool it under the one asked for so that the
     // same request finds it again.

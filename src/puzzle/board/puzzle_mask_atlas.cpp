@@ -22,6 +22,8 @@ using engine::Vector3;
 namespace {
 
 const Vector2 kNoPoint{-1.0f, -1.0f};
+// The band's grain: smaller blocks blur fewer pixels but draw more rectangles.
+constexpr int kBandBlockPixels = 8;
 
 bool Finite(Vector2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
@@ -169,6 +171,45 @@ std::unique_ptr<engine::Mesh> PuzzleMaskAtlas::BuildMaskMesh(const Jobs::PuzzleM
   return mesh;
 }
 
+void PuzzleMaskAtlas::BlurAlongOutlines(engine::Handle<engine::RenderTexture> mask,
+                                        const std::vector<MaskSegment>& outline, Rect bounds,
+                                        Vector2 step, engine::Material& blur,
+                                        const engine::Matrix4x4& view) {
+  const Vector2Int size{mask->Width(), mask->Height()};
+  // How many texels each way the blur reads around a pixel: its bilinear taps lie `reach` texels
+  // out, each between two texels (a hair more, for the rounding of the tap positions).
+  const float reach = 0.5f * std::max(std::abs(step.x) * static_cast<float>(size.x),
+                                      std::abs(step.y) * static_cast<float>(size.y));
+  const int footprint = static_cast<int>(std::floor(reach + 0.01f)) + 1;
+  // A pixel whose footprint holds both values has an outline crossing between two neighbouring
+  // texels of it: within footprint * sqrt(2) + 0.5 of the pixel. Half a pixel more covers the
+  // snapping of the mesh's vertices and the projection's rounding.
+  const float margin = static_cast<float>(footprint) * 1.4143f + 1.0f;
+  const MaskBlocks band =
+      PuzzleMaskAtlasBand::MarkBlocks(outline, bounds, size, margin, kBandBlockPixels);
+  if (band.Count() == 0) return;
+  const std::unique_ptr<engine::Mesh> blurArea = PuzzleMaskAtlasBand::RectangleMesh(band, size);
+  // The blur reads the sharp tile from a copy of the band grown by the footprint.
+  const std::unique_ptr<engine::Mesh> copyArea =
+      PuzzleMaskAtlasBand::RectangleMesh(band, size, footprint);
+
+  // Only the copied area of the borrowed texture is ever read.
+  engine::Handle<engine::RenderTexture> sharp =
+      engine::RenderTexture::GetTemporary(mask->Desc(), engine::InitialContents::Undefined);
+  engine::Material copy(kPuzzleMaskCopyShader);
+  copy.SetMainTexture(engine::Handle<engine::Texture>(mask));
+  blur.SetMainTexture(engine::Handle<engine::Texture>(sharp));
+  engine::CommandList commands;
+  commands.SetViewMatrix(view);
+  commands.SetOrtho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), 0.1f, 2.0f);
+  commands.SetRenderTarget(sharp);
+  commands.DrawMesh(*copyArea, engine::Matrix4x4::Identity(), copy);
+  commands.SetRenderTarget(mask);
+  commands.DrawMesh(*blurArea, engine::Matrix4x4::Identity(), blur);
+  commands.Execute();
+  engine::RenderTexture::ReleaseTemporary(sharp);
+}
+
 void PuzzleMaskAtlas::GenerateMaskFromMesh(const Jobs::PuzzleMeshDataJob& job, Vector2Int gridSize,
                                            const MaskAtlasSettings& settings) {
   Clear();
@@ -192,6 +233,9 @@ void PuzzleMaskAtlas::GenerateMaskFromMesh(const Jobs::PuzzleMeshDataJob& job, V
                          static_cast<float>(gridSize.y) * span};
   std::unique_ptr<engine::Mesh> mesh = BuildMaskMesh(job, gridSize, padding_);
   engine::Material blur(kPuzzleBlurShader);
+  const bool blurred = settings.blurMaskSize > 0.0f;
+  const std::vector<MaskSegment> outline =
+      blurred ? PuzzleMaskAtlasBand::OutlineEdges(*mesh) : std::vector<MaskSegment>{};
   const engine::Matrix4x4 view =
       engine::Matrix4x4::TRS({0.0f, 0.0f, -1.0f}, engine::Quaternion::Identity(), {1, 1, 1});
   const engine::Vector4 strength = settings.highlightEffectStrength;
@@ -201,28 +245,22 @@ void PuzzleMaskAtlas::GenerateMaskFromMesh(const Jobs::PuzzleMeshDataJob& job, V
       const Vector2Int tile{tx, ty};
       const Rect bounds = maskMaterialHelper.TileMaskBounds(tile, meshSize, span);
       const Vector2Int size = maskMaterialHelper.TilePixelSize(tile, res);
+      // Every pixel is written below (the clear), so the device need not clear it first.
       engine::Handle<engine::RenderTexture> mask = engine::RenderTexture::Create(
           engine::RenderTextureDesc{size.x, size.y, engine::TextureFormat::R8, false},
-          engine::Format("PuzzleMask_{0}_{1}", tx, ty));
-
-      // With a blur the mesh goes into a borrowed texture and the blur pass writes the tile:
-      // the same tile as blurring it in place and copying back, one full-tile pass cheaper.
-      const bool blurred = settings.blurMaskSize > 0.0f && mask;
-      engine::Handle<engine::RenderTexture> sharp =
-          blurred ? engine::RenderTexture::GetTemporary(mask->Desc()) : mask;
+          engine::Format("PuzzleMask_{0}_{1}", tx, ty), engine::InitialContents::Undefined);
       engine::CommandList commands;
-      commands.SetRenderTarget(sharp);
+      commands.SetRenderTarget(mask);
       commands.SetViewMatrix(view);
       commands.SetOrtho(bounds.xMin(), bounds.xMax(), bounds.yMin(), bounds.yMax(), 0.1f, 2.0f);
       commands.ClearColor(engine::Color::Black());
       commands.DrawMesh(*mesh, engine::Matrix4x4::Identity(), puzzleMeshMaterial);
       commands.Execute();
-      if (blurred) {
+      if (blurred && mask) {
         const Vector2 step = BlurStep(bounds, span, settings.blurMaskSize);
         blur.SetFloat("_BlurX", step.x);
         blur.SetFloat("_BlurY", step.y);
-        engine::Blit(sharp, mask, &blur);
-        engine::RenderTexture::ReleaseTemporary(sharp);
+        BlurAlongOutlines(mask, outline, bounds, step, blur, view);
       }
       masks.push_back(mask);
 

@@ -64,15 +64,27 @@ precision highp float;
 uniform sampler2D _MainTex;
 uniform float _BlurX;
 uniform float _BlurY;
-in vec2 v_uv0;
 out vec4 fragColor;
 void main() {
+  // Where to read comes from the pixel itself, not from the geometry drawn, so a pixel blurs the
+  // same whether a whole-target quad or a band of rectangles covers it.
+  vec2 uv = gl_FragCoord.xy / vec2(textureSize(_MainTex, 0));
   // Four bilinear taps half a step out on each axis: a 3 x 3 tent for a step of one texel.
   vec2 h = 0.5 * vec2(_BlurX, _BlurY);
-  float value = 0.25 * (texture(_MainTex, v_uv0 + vec2(-h.x, -h.y)).r +
-                        texture(_MainTex, v_uv0 + vec2(h.x, -h.y)).r +
-                        texture(_MainTex, v_uv0 + vec2(-h.x, h.y)).r +
-                        texture(_MainTex, v_uv0 + vec2(h.x, h.y)).r);
+  float value = 0.25 * (texture(_MainTex, uv + vec2(-h.x, -h.y)).r +
+                        texture(_MainTex, uv + vec2(h.x, -h.y)).r +
+                        texture(_MainTex, uv + vec2(-h.x, h.y)).r +
+                        texture(_MainTex, uv + vec2(h.x, h.y)).r);
+  fragColor = vec4(value, value, value, 1.0);
+}
+)";
+
+constexpr const char* kMaskCopyFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() {
+  float value = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).r;
   fragColor = vec4(value, value, value, 1.0);
 }
 )";
@@ -89,6 +101,8 @@ void RegisterPuzzleShaders() {
                              kPieceFragment, engine::BlendMode::Alpha);
     engine::Shader::Register(kPuzzleBlurShader, engine::Shader::StandardVertexSource(),
                              kBlurFragment, engine::BlendMode::Opaque);
+    engine::Shader::Register(kPuzzleMaskCopyShader, engine::Shader::StandardVertexSource(),
+                             kMaskCopyFragment, engine::BlendMode::Opaque);
     return true;
   }();
   (void)registered;

@@ -6,16 +6,20 @@
 // outline by a bevel "_EffectSize" wide (in mask tile UV across) and "_EffectStrength" strong,
 // then times the vertex colour and the colour multiplier (UV2). Alpha blended.
 // "Tesselon/Blur" softens a single-channel texture by about "_BlurX" and "_BlurY" (UV units) each
-// way: four bilinear taps, which for a step of one texel is a 3 x 3 tent. Opaque.
+// way: four bilinear taps, which for a step of one texel is a 3 x 3 tent. It reads at the pixel
+// it writes, so the target has the source's size; whatever geometry covers a pixel, the pixel
+// gets the same value. Opaque.
+// "Hidden/PuzzleMaskCopy" copies the source's pixel under each pixel it covers (same sizes).
 
 namespace Veltrane::TesselonEngine::Gameplay {
 
 inline constexpr const char* kPuzzlePieceShader = "Tesselon/Default";
 inline constexpr const char* kPuzzleBlurShader = "Tesselon/Blur";
+inline constexpr const char* kPuzzleMaskCopyShader = "Hidden/PuzzleMaskCopy";
 // The mask mesh is drawn solid white with the engine's plain colour shader.
 inline constexpr const char* kPuzzleMaskMeshShader = "Hidden/Color";
 
-// Registers both shaders the first time; later calls do nothing.
+// Registers the shaders the first time; later calls do nothing.
 void RegisterPuzzleShaders();
 
 }  // namespace Veltrane::TesselonEngine::Gameplay

@@ -79,7 +79,7 @@ TEST_F(MaskAtlasNullTest, OneMeshDrawAndOneBlurPerTileThenTheActiveTargetIsBack)
   const Vector2Int sizes[4] = {{96, 96}, {24, 96}, {96, 24}, {24, 24}};
   const char* names[4] = {"PuzzleMask_0_0", "PuzzleMask_1_0", "PuzzleMask_0_1", "PuzzleMask_1_1"};
   const auto& draws = Device().Draws();
-  ASSERT_EQ(draws.size(), 8u);
+  ASSERT_EQ(draws.size(), 12u);
   for (size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     engine::RenderTexture* mask = atlas.masks[i].Get();
@@ -87,14 +87,21 @@ TEST_F(MaskAtlasNullTest, OneMeshDrawAndOneBlurPerTileThenTheActiveTargetIsBack)
     EXPECT_EQ(mask->Name(), names[i]);
     EXPECT_EQ((Vector2Int{mask->Width(), mask->Height()}), sizes[i]);
     EXPECT_EQ(mask->Format(), engine::TextureFormat::R8);
-    // The whole mask mesh (900 squares) into a borrowed texture, then the blur pass from it into
-    // the tile.
-    EXPECT_NE(draws[2 * i].target, names[i]);
-    EXPECT_EQ(draws[2 * i].shader, kPuzzleMaskMeshShader);
-    EXPECT_EQ(draws[2 * i].vertexCount, 900 * 4);
-    EXPECT_EQ(draws[2 * i + 1].target, names[i]);
-    EXPECT_EQ(draws[2 * i + 1].shader, kPuzzleBlurShader);
-    EXPECT_EQ(draws[2 * i + 1].textures, std::vector<std::string>{draws[2 * i].target});
+    // The whole mask mesh (900 squares) into the tile, the band along the outlines copied into a
+    // borrowed texture, and the blur pass from it back into the tile's band.
+    const engine::DrawRecord& mesh = draws[3 * i];
+    const engine::DrawRecord& copy = draws[3 * i + 1];
+    const engine::DrawRecord& blur = draws[3 * i + 2];
+    EXPECT_EQ(mesh.target, names[i]);
+    EXPECT_EQ(mesh.shader, kPuzzleMaskMeshShader);
+    EXPECT_EQ(mesh.vertexCount, 900 * 4);
+    EXPECT_NE(copy.target, names[i]);
+    EXPECT_EQ(copy.shader, kPuzzleMaskCopyShader);
+    EXPECT_EQ(copy.textures, std::vector<std::string>{names[i]});
+    EXPECT_EQ(blur.target, names[i]);
+    EXPECT_EQ(blur.shader, kPuzzleBlurShader);
+    EXPECT_EQ(blur.textures, std::vector<std::string>{copy.target});
+    EXPECT_GT(blur.vertexCount, 0);
 
     const engine::Material& material = *atlas.puzzlePieceMaterials[i];
     EXPECT_EQ(material.ShaderName(), kPuzzlePieceShader);
@@ -104,7 +111,7 @@ TEST_F(MaskAtlasNullTest, OneMeshDrawAndOneBlurPerTileThenTheActiveTargetIsBack)
     EXPECT_EQ(material.GetVector("_EffectStrength"), (engine::Vector4{0.3f, 0.3f, 0.3f, 0.3f}));
   }
   // Tile (1, 0) looks at mask x 36..45, y 0..36 from the far side of z = -1.
-  const engine::Matrix4x4& mvp = Device().DrawMatrices()[2];
+  const engine::Matrix4x4& mvp = Device().DrawMatrices()[3];
   const Vector3 lowerLeft = mvp.MultiplyPoint({36.0f, 0.0f, 0.0f});
   const Vector3 upperRight = mvp.MultiplyPoint({45.0f, 36.0f, 0.0f});
   EXPECT_NEAR(lowerLeft.x, -1.0f, 1e-5f);

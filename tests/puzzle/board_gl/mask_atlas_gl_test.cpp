@@ -13,6 +13,7 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/screen.h"
 #include "puzzle/board/puzzle_mask_atlas.h"
 #include "puzzle/board/puzzle_piece_renderer.h"
+#include "puzzle/board/puzzle_shaders.h"
 #include "puzzle/geometry/asset_path.h"
 #include "puzzle/geometry/edge_preset_loader.h"
 #include "puzzle/geometry/puzzle_factory.h"
@@ -193,6 +195,63 @@ TEST_F(MaskAtlasGl, BlurChangesEdgePixelsOnly) {
   EXPECT_GT(changed, 4 * 4 * 224);
 }
 
+// The blur runs only in a band along the outlines; every tile must still equal the sharp tile
+// blurred whole, byte for byte: on a multi-tile layout (outlines crossing tile borders) and with
+// taps 0.3, 1.5 and exactly 4 texels out.
+TEST_F(MaskAtlasGl, BlurredTilesEqualTheWholeSharpTileBlurred) {
+  auto data = Tools::PuzzleFactory::FromEdgePresets(3, 4, ShippedEdges(), 5, "pic", "pieces");
+  RunJob(*data);
+  const float span = 1.5f;
+  const Vector2 meshSize{4 * span, 3 * span};
+  struct Case {
+    int resolution;
+    Vector2Int maxTextureSize;
+    float blur;
+  };
+  const Case cases[] = {
+      {200, {8192, 8192}, 0.003f}, {200, {400, 600}, 0.015f}, {160, {8192, 8192}, 0.05f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blur);
+    MaskAtlasSettings settings;
+    settings.resolution = c.resolution;
+    settings.maxTextureSize = c.maxTextureSize;
+    settings.blurMaskSize = 0.0f;
+    PuzzleMaskAtlas sharp;
+    sharp.GenerateMaskFromMesh(job_, {4, 3}, settings);
+    settings.blurMaskSize = c.blur;
+    PuzzleMaskAtlas soft;
+    soft.GenerateMaskFromMesh(job_, {4, 3}, settings);
+    ASSERT_EQ(sharp.masks.size(), soft.masks.size());
+    ASSERT_GE(soft.masks.size(), 1u);
+    const MaskMaterialHelper& layout = soft.maskMaterialHelper;
+    for (size_t i = 0; i < soft.masks.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Vector2Int tile{static_cast<int>(i) % layout.maxTextures.x,
+                            static_cast<int>(i) / layout.maxTextures.x};
+      const Vector2 step =
+          PuzzleMaskAtlas::BlurStep(layout.TileMaskBounds(tile, meshSize, span), span, c.blur);
+      engine::Material blur(kPuzzleBlurShader);
+      blur.SetFloat("_BlurX", step.x);
+      blur.SetFloat("_BlurY", step.y);
+      engine::RenderTexture* source = sharp.masks[i].Get();
+      auto whole = engine::RenderTexture::Create(source->Width(), source->Height(),
+                                                 engine::TextureFormat::R8, "whole");
+      engine::Blit(engine::Handle<engine::Texture>(sharp.masks[i]), whole, &blur);
+      const CpuImage expected = engine::ReadPixels(engine::Handle<engine::Texture>(whole));
+      const CpuImage actual = engine::ReadPixels(engine::Handle<engine::Texture>(soft.masks[i]));
+      ASSERT_EQ(actual.bytes.size(), expected.bytes.size());
+      size_t differing = 0;
+      size_t softPixels = 0;
+      for (size_t b = 0; b < actual.bytes.size(); ++b) {
+        differing += actual.bytes[b] != expected.bytes[b] ? 1 : 0;
+        softPixels += expected.bytes[b] != 0 && expected.bytes[b] != 255 ? 1 : 0;
+      }
+      EXPECT_EQ(differing, 0u);
+      EXPECT_GT(softPixels, 0u);
+    }
+  }
+}
+
 // A picture with detail at every scale down to 2 pixels: coloured blocks of 2, 4 and 8 pixels.
 CpuImage DetailedPicture(int size) {
   CpuImage img(size, size, 4);
@@ -244,7 +303,7 @@ class SeamCheckGl : public MaskAtlasGl {
       engine::GameObject* piece =
           engine::GameObject::CreateWith<engine::RectTransform>("piece", canvas);
       piece->SetActive(false);
-      auto* rt = static_cast<engine::RectTransform*>(piece->GetTransform());
+      auto* rt = piece->GetRectTransform();
       rt->SetAnchors({0, 0}, {0, 0});
       rt->SetAnchoredPosition({(static_cast<float>(p % kCells) + 0.5f) * kCell,
                                (static_cast<float>(p / kCells) + 0.5f) * kCell});

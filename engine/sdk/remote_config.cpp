@@ -97,6 +97,30 @@ std::string_view RemoteConfigUpdateErrorName(RemoteConfigUpdateError error) {
   return "Unknown";
 }
 
+std::string_view RemoteConfigFetchStatusName(RemoteConfigFetchStatus status) {
+  switch (status) {
+    case RemoteConfigFetchStatus::Success:
+      return "Success";
+    case RemoteConfigFetchStatus::Failure:
+      return "Failure";
+    case RemoteConfigFetchStatus::Pending:
+      return "Pending";
+  }
+  return "Unknown";
+}
+
+std::string_view RemoteConfigFetchFailureReasonName(RemoteConfigFetchFailureReason reason) {
+  switch (reason) {
+    case RemoteConfigFetchFailureReason::None:
+      return "None";
+    case RemoteConfigFetchFailureReason::Error:
+      return "Error";
+    case RemoteConfigFetchFailureReason::Throttled:
+      return "Throttled";
+  }
+  return "Unknown";
+}
+
 std::shared_ptr<RemoteConfigSdk> RemoteConfig() {
   std::lock_guard lock(SlotMutex());
   auto& sdk = Slot();

@@ -1,14 +1,16 @@
 #pragma once
 // Remote configuration as the game sees it: in-app defaults, a fetch-and-activate from the
-// service, a plain activate, values by key, and an update event for values changed on the
-// service. Unlike the other SDK slots this one is safe to use from any thread: the start-up's
-// remote-configuration continuations run on worker threads. The values live in a
-// RemoteConfigStore; each implementation says where fetched values come from.
+// service, a fetch alone (served from the last fetch while it is younger than the cache expiry)
+// with the outcome of the last fetch, a plain activate, values by key, and an update event for
+// values changed on the service. Unlike the other SDK slots this one is safe to use from any
+// thread: the start-up's remote-configuration continuations run on worker threads. The values live
+// in a RemoteConfigStore; each implementation says where fetched values come from.
 //
 // RemoteConfig() is the instance the game uses; unless one was installed, the first call opens
 // the desktop stand-in (DesktopRemoteConfigSdk). Tests install a FakeRemoteConfigSdk. Callers keep
 // the returned pointer for as long as they work with that instance.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -63,6 +65,22 @@ struct RemoteConfigUpdate {
   std::vector<std::string> updatedKeys;
 };
 
+// Pending: no fetch has finished yet, or one is under way.
+enum class RemoteConfigFetchStatus { Success = 0, Failure = 1, Pending = 2 };
+enum class RemoteConfigFetchFailureReason { None = 0, Error = 1, Throttled = 2 };
+
+std::string_view RemoteConfigFetchStatusName(RemoteConfigFetchStatus status);
+std::string_view RemoteConfigFetchFailureReasonName(RemoteConfigFetchFailureReason reason);
+
+struct RemoteConfigInfo {
+  using Clock = std::chrono::system_clock;
+  RemoteConfigFetchStatus lastFetchStatus = RemoteConfigFetchStatus::Pending;
+  RemoteConfigFetchFailureReason lastFetchFailureReason = RemoteConfigFetchFailureReason::None;
+  Clock::time_point fetchTime{};         // of the last successful fetch; the epoch before one
+  Clock::time_point throttledEndTime{};  // when a throttled service takes fetches again
+  bool operator==(const RemoteConfigInfo&) const = default;
+};
+
 using RemoteConfigListenerId = std::uint64_t;  // 0 is never a listener
 using RemoteConfigListener = std::function<void(const RemoteConfigUpdate&)>;
 
@@ -73,6 +91,10 @@ class RemoteConfigSdk {
   virtual Task<void> SetDefaultsAsync(RemoteConfigDefaults defaults) = 0;
   // Completes once fetched values have been activated: true when activation changed anything.
   virtual Task<bool> FetchAndActivateAsync() = 0;
+  // Fetches from the service unless the last successful fetch is younger than cacheExpiration
+  // (zero always fetches). Fetched values wait for ActivateAsync. Faults when the fetch fails.
+  virtual Task<void> FetchAsync(std::chrono::seconds cacheExpiration) = 0;
+  virtual RemoteConfigInfo Info() const = 0;
   virtual Task<bool> ActivateAsync() = 0;
   virtual RemoteConfigValue GetValue(std::string_view key) const = 0;
 

@@ -72,16 +72,40 @@ Task<void> DesktopRemoteConfigSdk::SetDefaultsAsync(RemoteConfigDefaults default
   return CompletedTask();
 }
 
-Task<bool> DesktopRemoteConfigSdk::FetchAndActivateAsync() {
+std::optional<std::string> DesktopRemoteConfigSdk::Fetch() {
+  store_.FetchStarted();
   std::string reason;
   std::optional<RemoteConfigStore::Values> values = ReadValues(folder_ / kValuesFileName, &reason);
-  TaskCompletionSource<bool> source;
   if (!values) {
+    store_.FetchFailed(RemoteConfigFetchFailureReason::Error);
+    return "Remote configuration fetch failed: " + reason;
+  }
+  store_.FetchSucceeded(std::move(*values), RemoteConfigStore::Clock::now());
+  return std::nullopt;
+}
+
+Task<void> DesktopRemoteConfigSdk::FetchAsync(std::chrono::seconds cacheExpiration) {
+  if (store_.HasFetchWithin(cacheExpiration, RemoteConfigStore::Clock::now())) {
+    return CompletedTask();
+  }
+  const std::optional<std::string> failure = Fetch();
+  Append("fetch", !failure, false);
+  TaskCompletionSource<void> source;
+  if (failure) {
+    source.SetFault(*failure);
+  } else {
+    source.SetResult();
+  }
+  return source.GetTask();
+}
+
+Task<bool> DesktopRemoteConfigSdk::FetchAndActivateAsync() {
+  TaskCompletionSource<bool> source;
+  if (const std::optional<std::string> failure = Fetch()) {
     Append("fetch_and_activate", false, false);
-    source.SetFault("Remote configuration fetch failed: " + reason);
+    source.SetFault(*failure);
     return source.GetTask();
   }
-  store_.SetFetched(std::move(*values));
   const bool changed = store_.Activate();
   Append("fetch_and_activate", true, changed);
   source.SetResult(changed);

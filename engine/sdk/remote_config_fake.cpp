@@ -74,24 +74,69 @@ Task<void> FakeRemoteConfigSdk::SetDefaultsAsync(RemoteConfigDefaults defaults) 
   return source.GetTask();
 }
 
+void FakeRemoteConfigSdk::SetNow(RemoteConfigStore::Clock::time_point now) {
+  std::lock_guard lock(mutex_);
+  now_ = now;
+}
+
+RemoteConfigStore::Clock::time_point FakeRemoteConfigSdk::Now() const {
+  std::lock_guard lock(mutex_);
+  return now_ ? *now_ : RemoteConfigStore::Clock::now();
+}
+
+bool FakeRemoteConfigSdk::SettleFetch(const RemoteConfigScript& script) {
+  using Outcome = RemoteConfigScript::Outcome;
+  if (script.outcome == Outcome::Fail) {
+    store_.FetchFailed(RemoteConfigFetchFailureReason::Error);
+    return false;
+  }
+  if (script.outcome == Outcome::Throttle) {
+    store_.FetchFailed(RemoteConfigFetchFailureReason::Throttled, Now() + script.throttledFor);
+    return false;
+  }
+  RemoteConfigStore::Values values;
+  {
+    std::lock_guard lock(mutex_);
+    values = serviceValues_;
+  }
+  store_.FetchSucceeded(std::move(values), Now());
+  return true;
+}
+
 Task<bool> FakeRemoteConfigSdk::FetchAndActivateAsync() {
   Record({RemoteConfigCallKind::FetchAndActivate, {}});
   TaskCompletionSource<bool> source;
-  Schedule(Next(RemoteConfigCallKind::FetchAndActivate),
-           [this, source](const RemoteConfigScript& script) mutable {
-             if (script.outcome == RemoteConfigScript::Outcome::Fail) {
-               source.SetFault(script.message);
-               return;
-             }
-             RemoteConfigStore::Values values;
-             {
-               std::lock_guard lock(mutex_);
-               values = serviceValues_;
-             }
-             store_.SetFetched(std::move(values));
-             source.SetResult(store_.Activate());
-           });
+  RemoteConfigScript script = Next(RemoteConfigCallKind::FetchAndActivate);
+  if (script.outcome != RemoteConfigScript::Outcome::Throw) store_.FetchStarted();
+  Schedule(std::move(script), [this, source](const RemoteConfigScript& script) mutable {
+    if (!SettleFetch(script)) {
+      source.SetFault(script.message);
+      return;
+    }
+    source.SetResult(store_.Activate());
+  });
   return source.GetTask();
+}
+
+Task<void> FakeRemoteConfigSdk::FetchAsync(std::chrono::seconds cacheExpiration) {
+  Record({RemoteConfigCallKind::Fetch, {}, cacheExpiration});
+  if (store_.HasFetchWithin(cacheExpiration, Now())) return CompletedTask();
+  TaskCompletionSource<void> source;
+  RemoteConfigScript script = Next(RemoteConfigCallKind::Fetch);
+  if (script.outcome != RemoteConfigScript::Outcome::Throw) store_.FetchStarted();
+  Schedule(std::move(script), [this, source](const RemoteConfigScript& script) mutable {
+    if (!SettleFetch(script)) {
+      source.SetFault(script.message);
+      return;
+    }
+    source.SetResult();
+  });
+  return source.GetTask();
+}
+
+RemoteConfigInfo FakeRemoteConfigSdk::Info() const {
+  Record({RemoteConfigCallKind::Info, {}});
+  return store_.Info();
 }
 
 Task<bool> FakeRemoteConfigSdk::ActivateAsync() {

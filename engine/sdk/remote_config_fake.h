@@ -1,11 +1,14 @@
 #pragma once
 // The scripted remote-configuration SDK of the tests. Every call is recorded in order (safe from
-// any thread). SetDefaultsAsync, FetchAndActivateAsync and ActivateAsync each take the next script
-// queued for their kind, or succeed at once when none is queued: Succeed completes (a fetch first
-// takes the values given to SetServiceValues), Fail faults with the script's message, Never stays
-// pending; afterFrames delays the settlement to the given AdvanceFrame call. A call scripted to
-// Throw throws RemoteConfigError instead of returning a task. RaiseUpdate raises the update event.
+// any thread). SetDefaultsAsync, FetchAndActivateAsync, FetchAsync and ActivateAsync each take the
+// next script queued for their kind, or succeed at once when none is queued: Succeed completes (a
+// fetch first takes the values given to SetServiceValues), Fail faults with the script's message,
+// Throttle fails a fetch as throttled for throttledFor, Never stays pending; afterFrames delays
+// the settlement to the given AdvanceFrame call. A call scripted to Throw throws RemoteConfigError
+// instead of returning a task. FetchAsync within the cache expiry of the last successful fetch
+// completes at once without taking a script. RaiseUpdate raises the update event.
 
+#include <chrono>
 #include <deque>
 #include <stdexcept>
 #include <vector>
@@ -22,6 +25,8 @@ class RemoteConfigError : public std::runtime_error {
 enum class RemoteConfigCallKind {
   SetDefaults,
   FetchAndActivate,
+  Fetch,
+  Info,
   Activate,
   GetValue,
   AddListener,
@@ -30,15 +35,17 @@ enum class RemoteConfigCallKind {
 
 struct RemoteConfigCall {
   RemoteConfigCallKind kind = RemoteConfigCallKind::GetValue;
-  std::string key;  // GetValue only
+  std::string key;                         // GetValue only
+  std::chrono::seconds cacheExpiration{};  // Fetch only
   bool operator==(const RemoteConfigCall&) const = default;
 };
 
 struct RemoteConfigScript {
-  enum class Outcome { Succeed, Fail, Never, Throw };
+  enum class Outcome { Succeed, Fail, Never, Throw, Throttle };
   Outcome outcome = Outcome::Succeed;
   int afterFrames = 0;
   std::string message = "scripted failure";
+  std::chrono::seconds throttledFor{};
 
   static RemoteConfigScript Succeed(int afterFrames = 0) {
     return {Outcome::Succeed, afterFrames, {}};
@@ -50,6 +57,9 @@ struct RemoteConfigScript {
   static RemoteConfigScript Throw(std::string message = "scripted throw") {
     return {Outcome::Throw, 0, std::move(message)};
   }
+  static RemoteConfigScript Throttle(std::chrono::seconds throttledFor) {
+    return {Outcome::Throttle, 0, "scripted throttle", throttledFor};
+  }
 };
 
 class FakeRemoteConfigSdk : public RemoteConfigSdk {
@@ -59,9 +69,13 @@ class FakeRemoteConfigSdk : public RemoteConfigSdk {
   void SetServiceValues(RemoteConfigStore::Values values);
   void RaiseUpdate(const RemoteConfigUpdate& update) const { store_.Raise(update); }
   void AdvanceFrame();
+  // The time fetches are stamped with (the system clock until set).
+  void SetNow(RemoteConfigStore::Clock::time_point now);
 
   Task<void> SetDefaultsAsync(RemoteConfigDefaults defaults) override;
   Task<bool> FetchAndActivateAsync() override;
+  Task<void> FetchAsync(std::chrono::seconds cacheExpiration) override;
+  RemoteConfigInfo Info() const override;
   Task<bool> ActivateAsync() override;
   RemoteConfigValue GetValue(std::string_view key) const override;
   RemoteConfigListenerId AddConfigUpdateListener(RemoteConfigListener listener) override;
@@ -79,6 +93,9 @@ class FakeRemoteConfigSdk : public RemoteConfigSdk {
   };
 
   RemoteConfigScript Next(RemoteConfigCallKind kind);
+  RemoteConfigStore::Clock::time_point Now() const;
+  // Settles a fetch as scripted: the service's values on success; false when it failed.
+  bool SettleFetch(const RemoteConfigScript& script);
   void Record(RemoteConfigCall call) const;
   // Runs settle now or after the scripted frames; Never drops it.
   void Schedule(RemoteConfigScript script, std::function<void(const RemoteConfigScript&)> settle);
@@ -87,6 +104,7 @@ class FakeRemoteConfigSdk : public RemoteConfigSdk {
   std::deque<std::pair<RemoteConfigCallKind, RemoteConfigScript>> scripts_;
   std::vector<Pending> pending_;
   RemoteConfigStore::Values serviceValues_;
+  std::optional<RemoteConfigStore::Clock::time_point> now_;
   mutable std::vector<RemoteConfigCall> calls_;
   RemoteConfigStore store_;
 };

@@ -41,6 +41,42 @@ RemoteConfigStore::Values RemoteConfigStore::ActiveValues() const {
   return active_;
 }
 
+void RemoteConfigStore::FetchStarted() {
+  std::lock_guard lock(mutex_);
+  info_.lastFetchStatus = RemoteConfigFetchStatus::Pending;
+  info_.lastFetchFailureReason = RemoteConfigFetchFailureReason::None;
+}
+
+void RemoteConfigStore::FetchSucceeded(Values fetched, Clock::time_point now) {
+  std::lock_guard lock(mutex_);
+  fetched_ = std::move(fetched);
+  hasFetched_ = true;
+  everFetched_ = true;
+  info_.lastFetchStatus = RemoteConfigFetchStatus::Success;
+  info_.lastFetchFailureReason = RemoteConfigFetchFailureReason::None;
+  info_.fetchTime = now;
+}
+
+void RemoteConfigStore::FetchFailed(RemoteConfigFetchFailureReason reason,
+                                    Clock::time_point throttledEnd) {
+  std::lock_guard lock(mutex_);
+  info_.lastFetchStatus = RemoteConfigFetchStatus::Failure;
+  info_.lastFetchFailureReason = reason;
+  if (reason == RemoteConfigFetchFailureReason::Throttled) info_.throttledEndTime = throttledEnd;
+}
+
+RemoteConfigInfo RemoteConfigStore::Info() const {
+  std::lock_guard lock(mutex_);
+  return info_;
+}
+
+bool RemoteConfigStore::HasFetchWithin(std::chrono::seconds maxAge, Clock::time_point now) const {
+  std::lock_guard lock(mutex_);
+  // A clock set back makes the last fetch look new; it counts as old instead.
+  return everFetched_ && maxAge.count() > 0 && info_.fetchTime <= now &&
+         now - info_.fetchTime < maxAge;
+}
+
 RemoteConfigListenerId RemoteConfigStore::AddListener(RemoteConfigListener listener) {
   std::lock_guard lock(mutex_);
   listeners_.emplace_back(++lastId_, std::make_shared<RemoteConfigListener>(std::move(listener)));

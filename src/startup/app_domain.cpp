@@ -1,5 +1,6 @@
 #include "startup/app_domain.h"
 
+#include <ctime>
 #include <exception>
 #include <vector>
 
@@ -46,6 +47,16 @@ void ContinueOnWorker(const engine::Task<T>& task, F work) {
     engine::Executor& executor = StartupSdkHooks::WorkerExecutor();
     executor.Execute(std::move(work));
   });
+}
+
+// "2026-12-29 22:40:05 UTC".
+std::string UtcText(std::chrono::system_clock::time_point time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+  std::tm utc{};
+  if (gmtime_r(&seconds, &utc) == nullptr) return std::to_string(seconds);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return text;
 }
 
 }  // namespace
@@ -170,6 +181,63 @@ engine::Task<void> AppDomain::InitializeRemoteConfig() {
     }
   });
   return fetched.GetTask();
+}
+
+engine::Task<void> AppDomain::FetchDataAsync() {
+  engine::Log::Info("RemoteConfig Fetching data...");
+  engine::TaskCompletionSource<void> done;
+  engine::Task<void> fetch;
+  try {
+    fetch = engine::RemoteConfig()->FetchAsync(std::chrono::seconds(0));
+  } catch (...) {
+    engine::TaskCompletionSource<void> thrown;
+    thrown.SetFault(std::current_exception());
+    fetch = thrown.GetTask();
+  }
+  fetch.Then([done](const engine::Task<void>& settled) { FetchComplete(settled, done); });
+  return done.GetTask();
+}
+
+void AppDomain::FetchComplete(const engine::Task<void>& fetch,
+                              engine::TaskCompletionSource<void> done) {
+  if (fetch.IsCancelled()) {
+    engine::Log::Info("RemoteConfig Fetch canceled.");
+  } else if (fetch.IsFaulted()) {
+    engine::Log::Info("RemoteConfig Fetch encountered an error.");
+  } else {
+    engine::Log::Info("RemoteConfig Fetch completed successfully!");
+  }
+  std::shared_ptr<engine::RemoteConfigSdk> config = engine::RemoteConfig();
+  const engine::RemoteConfigInfo info = config->Info();
+  switch (info.lastFetchStatus) {
+    case engine::RemoteConfigFetchStatus::Success: {
+      engine::Task<bool> activated;
+      try {
+        activated = config->ActivateAsync();
+      } catch (const std::exception& e) {
+        engine::Log::Error(std::string("RemoteConfig activate failed: ") + e.what());
+        done.SetResult();
+        return;
+      }
+      activated.Then([done, fetchTime = info.fetchTime](const engine::Task<bool>&) mutable {
+        engine::Log::Info("RemoteConfig Remote data loaded and ready (last fetch time {0}).",
+                          UtcText(fetchTime));
+        done.SetResult();
+      });
+      return;
+    }
+    case engine::RemoteConfigFetchStatus::Failure:
+      if (info.lastFetchFailureReason == engine::RemoteConfigFetchFailureReason::Throttled) {
+        engine::Log::Info("RemoteConfig Fetch throttled until {0}", UtcText(info.throttledEndTime));
+      } else {
+        engine::Log::Info("RemoteConfig Fetch failed for unknown reason");
+      }
+      break;
+    case engine::RemoteConfigFetchStatus::Pending:
+      engine::Log::Info("RemoteConfig Latest Fetch call still pending.");
+      break;
+  }
+  done.SetResult();
 }
 
 void AppDomain::ConfigUpdateListenerEventHandler(const engine::RemoteConfigUpdate& update) {

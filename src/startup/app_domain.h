@@ -47,6 +47,11 @@ class AppDomain : public engine::Component {
   // Completes when the defaults are set and fetch-and-activate has finished (faulted if it failed).
   static engine::Task<void> InitializeRemoteConfig();
 
+  // The other way to refresh remote values, unused at start: a fetch that ignores the cache,
+  // then on the main thread the last fetch status and, after a successful fetch, an activate,
+  // each step logged. The task completes once the last line is logged.
+  static engine::Task<void> FetchDataAsync();
+
   // The flags as at process start (tests).
   static void ResetForTests();
 
@@ -57,6 +62,8 @@ class AppDomain : public engine::Component {
 
  private:
   void OnDependencies(const engine::Task<engine::AnalyticsDependencyStatus>& check);
+  static void FetchComplete(const engine::Task<void>& fetch,
+                            engine::TaskCompletionSource<void> done);
 
   engine::RemoteConfigListenerId updateListener_ = 0;
   std::shared_ptr<engine::RemoteConfigSdk> updateSource_;

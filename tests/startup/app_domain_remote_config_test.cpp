@@ -195,6 +195,90 @@ TEST_F(RemoteConfigTest, UpdateEventActivatesOnlyWithoutAnError) {
   }
 }
 
+TEST_F(RemoteConfigTest, FetchPathChecksTheLastFetchOnTheMainThreadAndActivatesOnlyAfterSuccess) {
+  using std::chrono::seconds;
+  const auto now = engine::RemoteConfigStore::Clock::time_point(seconds(1'767'052'800));
+  const std::string kFetching = "RemoteConfig Fetching data...";
+  struct Case {
+    const char* name;
+    std::optional<RemoteConfigScript> fetch;
+    std::vector<std::string> lines;
+    bool activated;
+  };
+  const Case cases[] = {
+      {"fetched",
+       std::nullopt,
+       {kFetching, "RemoteConfig Fetch completed successfully!",
+        "RemoteConfig Remote data loaded and ready (last fetch time 2025-12-30 00:00:00 UTC)."},
+       true},
+      {"service error",
+       RemoteConfigScript::Fail("offline"),
+       {kFetching, "RemoteConfig Fetch encountered an error.",
+        "RemoteConfig Fetch failed for unknown reason"},
+       false},
+      {"throttled",
+       RemoteConfigScript::Throttle(seconds(3600)),
+       {kFetching, "RemoteConfig Fetch encountered an error.",
+        "RemoteConfig Fetch throttled until 2025-12-30 01:00:00 UTC"},
+       false},
+      {"fetch throws before any fetch finished",
+       RemoteConfigScript::Throw(),
+       {kFetching, "RemoteConfig Fetch encountered an error.",
+        "RemoteConfig Latest Fetch call still pending."},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto config = std::make_shared<engine::FakeRemoteConfigSdk>();
+    auto previous = engine::SetRemoteConfig(config);
+    config->SetNow(now);
+    config->SetServiceValues({{"CollectionUnlockNum", std::int64_t{12}}});
+    if (c.fetch) config->Script(Kind::Fetch, *c.fetch);
+    log_.Clear();
+    engine::Task<void> done = AppDomain::FetchDataAsync();
+    EXPECT_EQ(RemoteLines(), std::vector<std::string>{kFetching});  // the rest on the main thread
+    Drain();
+    Drain();  // the activation's continuation is queued by the first
+    EXPECT_TRUE(done.IsCompleted());
+    EXPECT_EQ(RemoteLines(), c.lines);
+    std::vector<Kind> kinds{Kind::Fetch, Kind::Info};
+    if (c.activated) kinds.push_back(Kind::Activate);
+    EXPECT_EQ(config->CallKinds(), kinds);
+    EXPECT_EQ(config->Calls()[0].cacheExpiration, seconds(0));
+    EXPECT_EQ(config->Store().GetValue("CollectionUnlockNum").LongValue(), c.activated ? 12 : 0);
+    engine::SetRemoteConfig(previous);
+  }
+}
+
+TEST_F(RemoteConfigTest, FetchPathIgnoresTheCacheOfTheFetchAtStart) {
+  AppDomain::InitializeFirebaseComponents();
+  RemoteConfig().SetServiceValues({{"CollectionUnlockNum", std::int64_t{30}}});
+  AppDomain::FetchDataAsync();
+  Drain();
+  Drain();
+  EXPECT_EQ(RemoteConfig().Store().GetValue("CollectionUnlockNum").LongValue(), 30);
+}
+
+// An SDK whose last fetch is still under way when the finished one is looked at.
+class PendingInfoConfig : public engine::FakeRemoteConfigSdk {
+ public:
+  engine::RemoteConfigInfo Info() const override { return {}; }
+};
+
+TEST_F(RemoteConfigTest, FetchPathActivatesNothingWhileAFetchIsPending) {
+  auto config = std::make_shared<PendingInfoConfig>();
+  auto previous = engine::SetRemoteConfig(config);
+  AppDomain::FetchDataAsync();
+  Drain();
+  EXPECT_EQ(RemoteLines(), (std::vector<std::string>{
+                               "RemoteConfig Fetching data...",
+                               "RemoteConfig Fetch completed successfully!",
+                               "RemoteConfig Latest Fetch call still pending.",
+                           }));
+  EXPECT_EQ(config->CallKinds(), std::vector<Kind>{Kind::Fetch});
+  engine::SetRemoteConfig(previous);
+}
+
 TEST_F(RemoteConfigTest, PushHandlersLogTheTokenMaskedAndTheSender) {
   engine::GameObject::Create("AppDomain")->AddComponent<AppDomain>();
   Drain();

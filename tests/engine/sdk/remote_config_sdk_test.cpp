@@ -127,5 +127,55 @@ TEST_F(DesktopRemoteConfigTest, FetchReadsTheValuesFileAndKeepsDefaultsOtherwise
             0u);
 }
 
+TEST_F(DesktopRemoteConfigTest, FetchWithinTheCacheExpiryServesTheLastFetchUntilActivated) {
+  using std::chrono::seconds;
+  DesktopRemoteConfigSdk sdk(Root());
+  EXPECT_EQ(sdk.Info(), RemoteConfigInfo{});  // pending: nothing fetched yet
+
+  EXPECT_TRUE(sdk.FetchAsync(seconds(3600)).IsFaulted());  // no file
+  EXPECT_EQ(sdk.Info().lastFetchStatus, RemoteConfigFetchStatus::Failure);
+  EXPECT_EQ(sdk.Info().lastFetchFailureReason, RemoteConfigFetchFailureReason::Error);
+
+  WriteValues(R"({"CollectionUnlockNum":12})");
+  const auto before = RemoteConfigInfo::Clock::now();
+  EXPECT_TRUE(sdk.FetchAsync(seconds(3600)).IsCompleted());
+  EXPECT_EQ(sdk.Info().lastFetchStatus, RemoteConfigFetchStatus::Success);
+  EXPECT_GE(sdk.Info().fetchTime, before);
+  EXPECT_EQ(sdk.GetValue("CollectionUnlockNum").LongValue(), 0);  // fetched, not active
+
+  WriteValues(R"({"CollectionUnlockNum":30})");
+  EXPECT_TRUE(sdk.FetchAsync(seconds(3600)).IsCompleted());  // served from the last fetch
+  EXPECT_TRUE(sdk.ActivateAsync().Result());
+  EXPECT_EQ(sdk.GetValue("CollectionUnlockNum").LongValue(), 12);
+  EXPECT_TRUE(sdk.FetchAsync(seconds(0)).IsCompleted());  // zero always asks the service
+  EXPECT_TRUE(sdk.ActivateAsync().Result());
+  EXPECT_EQ(sdk.GetValue("CollectionUnlockNum").LongValue(), 30);
+
+  WriteValues("{");
+  EXPECT_TRUE(sdk.FetchAsync(seconds(0)).IsFaulted());
+  EXPECT_EQ(sdk.Info().lastFetchStatus, RemoteConfigFetchStatus::Failure);
+  EXPECT_EQ(sdk.GetValue("CollectionUnlockNum").LongValue(), 30);  // active values stay
+  const auto lines = EventLines();
+  ASSERT_EQ(lines.size(), 6u);  // four fetches that read the file, two activations
+  EXPECT_EQ(lines[0].rfind(R"({"operation":"fetch","ok":false,"changed":false,)", 0), 0u);
+  EXPECT_EQ(lines[1].rfind(R"({"operation":"fetch","ok":true,"changed":false,)", 0), 0u);
+}
+
+TEST(RemoteConfigStoreTest, AFetchCountsAsRecentOnlyWithinItsAgeOnTheSameClock) {
+  using std::chrono::seconds;
+  RemoteConfigStore store;
+  const auto t0 = RemoteConfigStore::Clock::time_point(seconds(1'000'000));
+  EXPECT_FALSE(store.HasFetchWithin(seconds(60), t0));  // never fetched
+  store.FetchSucceeded({}, t0);
+  EXPECT_TRUE(store.HasFetchWithin(seconds(60), t0 + seconds(59)));
+  EXPECT_FALSE(store.HasFetchWithin(seconds(60), t0 + seconds(60)));
+  EXPECT_FALSE(store.HasFetchWithin(seconds(0), t0));
+  EXPECT_FALSE(store.HasFetchWithin(seconds(60), t0 - seconds(1)));  // clock set back
+  store.FetchFailed(RemoteConfigFetchFailureReason::Throttled, t0 + seconds(600));
+  EXPECT_TRUE(store.HasFetchWithin(seconds(60), t0 + seconds(1)));  // the good fetch still counts
+  EXPECT_EQ(store.Info().throttledEndTime, t0 + seconds(600));
+  EXPECT_EQ(RemoteConfigFetchStatusName(store.Info().lastFetchStatus), "Failure");
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/scene/catalogue_scene.h"
 #include "app/scene/game_launcher.h"
 #include "app/scene/main_scene.h"
 #include "app/scene/sdk_wiring.h"
@@ -48,6 +49,7 @@ const std::vector<engine::FlagSpec>& AppSession::GameFlags() {
       {"--picture", "CODE", "developer: open this built-in picture after the splash"},
       {"--pieces", "N", "developer: with --picture, the piece count (36, 64, 100, 144, 225, 400)"},
       {"--version", "", "print the version and exit"},
+      {"--catalogue", "", "play the built-in catalogue instead of the picture library"},
   };
   return flags;
 }
@@ -103,11 +105,23 @@ bool AppSession::Start() {
   engine::UiRender::Install();
   engine::Log::Info("Tesselon starting");
 
+  const engine::LaunchOptions& options = app_.Options();
+  // The built-in catalogue plays shipped puzzles only: no content service, no start-up scene.
+  if (options.GameFlag("--catalogue")) {
+    InstallContentHooks();
+    SdkWiring::Install(options);
+    CatalogueSceneOptions scene;
+    scene.audioDevice = settings_.audioDevice ? settings_.audioDevice : OpenAudio(options);
+    RegisterCatalogueScene(std::move(scene));
+    engine::SceneManager::LoadScene(kCatalogueSceneName);
+    engine::SceneManager::ProcessPendingLoad();
+    return true;
+  }
+
   StartContent();
   InstallContentHooks();
   SdkWiring::Install(app_.Options());
 
-  const engine::LaunchOptions& options = app_.Options();
   if (options.GameFlag("--picture") || options.GameFlag("--pieces"))
     developerGame_ = GameStartRequest::FromOptions(options);
 

@@ -9,6 +9,8 @@
 //   Shutdown  the scenes while the devices still exist, the toolkit, the hooks, the content
 //             client (cancelling what is in flight), the content service, the application.
 // A developer's "--picture CODE --pieces N" opens that game once the main scene is up.
+// "--catalogue" loads the catalogue scene (catalogue_scene.h) alone instead: no content service,
+// no start-up scene.
 
 #include <memory>
 #include <optional>

@@ -72,11 +72,7 @@ void BindTrayTrigger(engine::EventTrigger& trigger, engine::Handle<Gameplay::Puz
   });
 }
 
-struct BoardParts {
-  Gameplay::Puzzle* board = nullptr;
-  Gameplay::PuzzlePanel* viewport = nullptr;
-  Gameplay::PuzzlePanelInteraction* panAndZoom = nullptr;
-};
+}  // namespace
 
 BoardParts BuildBoardArea(engine::GameObject* screen) {
   engine::GameObject* area = Ui::Child("BoardArea", screen);
@@ -178,6 +174,8 @@ Gameplay::PuzzlePiecesPanel* BuildTray(engine::GameObject* screen, const BoardPa
   BindTrayTrigger(*trigger, HandleTo(tray));
   return tray;
 }
+
+namespace {
 
 engine::GameObject* BuildTopBar(engine::GameObject* screen, GamePanel* panel,
                                 engine::Handle<Gameplay::PuzzleImageDisplayer> viewer) {

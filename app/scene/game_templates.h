@@ -28,6 +28,17 @@
 #include "engine/core/template.h"
 #include "puzzle/geometry/scriptable_objects.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace Veltrane::TesselonEngine::Gameplay {
+class Puzzle;
+class PuzzlePanel;
+class PuzzlePanelInteraction;
+class PuzzlePiecesPanel;
+}  // namespace Veltrane::TesselonEngine::Gameplay
+
 namespace TesselonApp::GameTemplates {
 
 constexpr const char* kGamePanelName = "GamePanel";
@@ -46,5 +57,16 @@ using PresetList = std::vector<
     std::shared_ptr<const Veltrane::TesselonEngine::ScriptableObjects::PuzzleSettingsObject>>;
 
 engine::Template GamePanelTemplate(PresetList presets);
+
+// The board area ("BoardArea" with its viewport and board) and the tray ("PiecesTray") as the
+// game screen lays them out, for any screen that plays a board.
+struct BoardParts {
+  Veltrane::TesselonEngine::Gameplay::Puzzle* board = nullptr;
+  Veltrane::TesselonEngine::Gameplay::PuzzlePanel* viewport = nullptr;
+  Veltrane::TesselonEngine::Gameplay::PuzzlePanelInteraction* panAndZoom = nullptr;
+};
+BoardParts BuildBoardArea(engine::GameObject* screen);
+Veltrane::TesselonEngine::Gameplay::PuzzlePiecesPanel* BuildTray(engine::GameObject* screen,
+                                                                 const BoardParts& parts);
 
 }  // namespace TesselonApp::GameTemplates

@@ -13,6 +13,7 @@ packages=(
   nlohmann-json3-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang-14 libclang-rt-14-dev  # the fuzz targets: libFuzzer and its sanitizer runtimes
   python3
 )
 

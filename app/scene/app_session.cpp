@@ -12,6 +12,7 @@
 #include "content/net_settings.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/audio/sdl_audio_device.h"
+#include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/io/data_folder.h"
@@ -178,6 +179,12 @@ int AppSession::RunFrames(int frames) {
 void AppSession::Shutdown() {
   if (!started_) return;
   started_ = false;
+  // A run ended from outside the loop (tests, a caller that only ran frames) still quits as the
+  // loop would: the game saves its board, and the preferences are written.
+  if (app_.IsStarted() && !app_.IsQuitting()) {
+    engine::FrameLoop::BroadcastAppQuitting();
+    engine::Preferences().Save();
+  }
   // The scene goes while the render and audio devices are still there.
   engine::SceneManager::Reset();
   engine::UiRender::Uninstall();

@@ -27,21 +27,29 @@ using Tesselon::Scripts::Menu::Component::PictureCellHooks;
 
 constexpr engine::Color kFinger{1.0f, 0.93f, 0.62f, 0.95f};
 
-// A soft glowing fingertip with a ring; it never takes a touch from what it points at.
+// A soft glowing fingertip with a ring; it never takes a touch from what it points at. The guide
+// centres the finger on its target; the tip is drawn right of and below that centre, so the
+// target's label (the chooser's "Play") stays readable under it.
+constexpr engine::Vector2 kFingerTipOffset{210.0f, -45.0f};
+constexpr float kFingerSize = 150.0f;
+
 engine::Template FingerTemplate() {
   return engine::Template("NewbeeFinger", [] {
     std::unique_ptr<engine::GameObject> root = Ui::Root("NewbeeFinger");
-    Ui::RectOf(root.get())->SetSizeDelta({150.0f, 150.0f});
+    Ui::RectOf(root.get())->SetSizeDelta({kFingerSize, kFingerSize});
     auto* group = root->AddComponent<engine::CanvasGroup>();
     group->SetBlocksRaycasts(false);
     group->SetInteractable(false);
-    engine::GameObject* glow = Ui::Child("Glow", root.get());
+    engine::GameObject* visual = Ui::Child(NewbeeManager::kFingerTipName, root.get());
+    Ui::Pin(visual, {0.5f, 0.5f}, kFingerTipOffset, {kFingerSize, kFingerSize});
+    Ui::RectOf(visual)->SetPivot({0.5f, 0.5f});
+    engine::GameObject* glow = Ui::Child("Glow", visual);
     Ui::Stretch(glow, {-40.0f, -40.0f, -40.0f, -40.0f});
     Ui::AddImage(glow, Sprites::Glow(128), engine::Color{1.0f, 1.0f, 1.0f, 0.6f});
-    engine::GameObject* ring = Ui::Child("Ring", root.get());
+    engine::GameObject* ring = Ui::Child("Ring", visual);
     Ui::Stretch(ring);
     Ui::AddImage(ring, Sprites::Frame(40, 8), kFinger);
-    engine::GameObject* tip = Ui::Child("Tip", root.get());
+    engine::GameObject* tip = Ui::Child("Tip", visual);
     Ui::Stretch(tip, {40.0f, 40.0f, 40.0f, 40.0f});
     Ui::AddImage(tip, Sprites::Disc(64), kFinger);
     return root;

@@ -6,6 +6,7 @@
 #include "app/scene/game_progress_label.h"
 #include "app/scene/game_road_screen.h"
 #include "app/scene/game_road_widgets.h"
+#include "app/scene/game_screen_layout.h"
 #include "app/scene/generated_sprites.h"
 #include "app/scene/piece_template.h"
 #include "app/scene/theme.h"
@@ -272,6 +273,30 @@ void BindSaveShare(engine::Image* save, engine::Image* share,
   });
 }
 
+engine::Handle<engine::RectTransform> RectAt(engine::GameObject* screen, const char* path) {
+  engine::GameObject* found = screen->FindChild(path);
+  return found != nullptr ? HandleTo(Ui::RectOf(found)) : engine::Handle<engine::RectTransform>();
+}
+
+void BindLayout(GameScreenLayout& layout, engine::GameObject* screen) {
+  layout.screen = HandleTo(Ui::RectOf(screen));
+  layout.topBar = RectAt(screen, "TopGroup");
+  layout.backButton = RectAt(screen, "TopGroup/BackButton");
+  layout.viewButton = RectAt(screen, "TopGroup/ViewButton");
+  layout.progressText = RectAt(screen, "TopGroup/ProgressText");
+  layout.pieceCountText = RectAt(screen, "TopGroup/PieceCountText");
+  layout.boardArea = RectAt(screen, "BoardArea");
+  layout.themeContent = RectAt(screen, "ThemeContent");
+  layout.tray = RectAt(screen, "PiecesTray");
+  layout.trayBackground = RectAt(screen, "PiecesTray/Background");
+  layout.toolBar = RectAt(screen, "ToolBar");
+  const char* buttons[] = {"ToolBar/HintButton", "ToolBar/ClearButton", "ToolBar/SortButton",
+                           "ToolBar/ShowPictureButton", "ToolBar/ChangeBGButton"};
+  for (size_t i = 0; i < layout.toolButtons.size(); ++i)
+    layout.toolButtons[i] = RectAt(screen, buttons[i]);
+  layout.tipsAdCard = RectAt(screen, "TipsAdCard");
+}
+
 }  // namespace
 
 engine::Template GamePanelTemplate(PresetList presets) {
@@ -285,6 +310,8 @@ engine::Template GamePanelTemplate(PresetList presets) {
     engine::GameObject* screen = root.get();
     Ui::Stretch(screen);
     screen->AddComponent<engine::CanvasGroup>();
+    // First on the screen, so its strips are placed before the board and the tray read them.
+    auto* layout = screen->AddComponent<GameScreenLayout>();
 
     engine::GameObject* theme = Ui::Child("ThemeContent", screen);
     Ui::Stretch(theme, {0.0f, kTrayHeight, 0.0f, kTopBarHeight});
@@ -327,6 +354,8 @@ engine::Template GamePanelTemplate(PresetList presets) {
                                         .boardShadow = boardShadow,
                                         .trayBackground = trayBack->GetComponent<engine::Image>()});
     BindSaveShare(save, share, HandleTo(parts.board));
+    BindLayout(*layout, screen);
+    layout->game = panel->HandleOf<GamePanel>();
     // The finished picture's buttons stay above the end-of-puzzle panel.
     finished->SetAsLastSibling();
     // The viewer and the carried pieces stay above the top bar.

@@ -9,115 +9,116 @@
 
 namespace Veltrane::TesselonEngine::Gameplay::Hooks {
 
-namespace {
-
-std::string PictureIdOf(const PicturePtr& picture) {
-  return picture != nullptr ? picture->PictureID() : std::string();
-}
-
-}  // namespace
-
 std::string TimingTypeName(TimingType timing) {
   return Analytics::JigsawADLogData::TimingTypeName(timing);
 }
 
-GameHooks GameHooks::Logging() {
+namespace {
+
+// One error line per stand-in, on its first call: loud, without flooding the log every frame.
+class MissingHook {
+ public:
+  MissingHook(std::string_view owner, std::string_view what)
+      : line_(engine::Format("{0}: no {1} installed", owner, what)) {}
+
+ protected:
+  void Report() const {
+    if (reported_) return;
+    reported_ = true;
+    engine::Log::Error("{0}", line_);
+  }
+
+ private:
+  std::string line_;
+  mutable bool reported_ = false;
+};
+
+class MissingToolBar : public IGameToolBar, MissingHook {
+ public:
+  explicit MissingToolBar(std::string_view owner) : MissingHook(owner, "tool bar") {}
+  void RefrashGameData() override { Report(); }
+  int curUseHintCount() const override {
+    Report();
+    return 0;
+  }
+};
+
+class MissingPiecesTray : public IGamePiecesTray, MissingHook {
+ public:
+  explicit MissingPiecesTray(std::string_view owner) : MissingHook(owner, "pieces tray") {}
+  void Initialize(const std::vector<PuzzlePiece*>& /*pieces*/) override { Report(); }
+};
+
+class MissingGameOverView : public IGameOverView, MissingHook {
+ public:
+  explicit MissingGameOverView(std::string_view owner)
+      : MissingHook(owner, "end-of-puzzle panel") {}
+  void Hide() override { Report(); }
+  void GetRecommendDatas(const PicturePtr& /*current*/) override { Report(); }
+  void Show() override { Report(); }
+  void SetMaskShow(bool /*isShow*/) override { Report(); }
+};
+
+class MissingPopups : public IGamePopups, MissingHook {
+ public:
+  explicit MissingPopups(std::string_view owner) : MissingHook(owner, "popups") {}
+  void OpenCompleteRewardPopup(int /*amount*/) override { Report(); }
+};
+
+class MissingAdsHook : public IGameAds, MissingHook {
+ public:
+  explicit MissingAdsHook(std::string_view owner) : MissingHook(owner, "ads") {}
+  void AddOpenPuzzleTimes() override { Report(); }
+  void ShowBannerAdmob() override { Report(); }
+  void HideBanner() override { Report(); }
+  void ShowInterstitialAdmob(TimingType /*timing*/, bool /*needNewbieProtection*/) override {
+    Report();
+  }
+};
+
+class MissingGuide : public IGameGuide, MissingHook {
+ public:
+  explicit MissingGuide(std::string_view owner) : MissingHook(owner, "guide") {}
+  void StopNewbeeStep(NewbeeStep /*step*/) override { Report(); }
+};
+
+class MissingAnalytics : public IGameAnalytics, MissingHook {
+ public:
+  explicit MissingAnalytics(std::string_view owner) : MissingHook(owner, "analytics") {}
+  void LogEventAnalyticJigsaw(std::string_view, const PicturePtr&, int, float) override {
+    Report();
+  }
+  void LogEventWithObject(std::string_view, TimingType) override { Report(); }
+  void LogEventPieceSnap(std::string_view, std::string_view, int) override { Report(); }
+  void LogEventJigsawSessionEnd(const PicturePtr&, int, int, int, float, float) override {
+    Report();
+  }
+  void LogEventLevelComplete(const PicturePtr&, int, int, int64_t, int) override { Report(); }
+  void LogEventJigsawComplete(const PicturePtr&, int, float) override { Report(); }
+  void LogEventHintRecived(const PicturePtr&, int, int, int64_t, int, int) override { Report(); }
+  void LogEventToolUse(std::string_view, const PicturePtr&, int, int, int64_t, int) override {
+    Report();
+  }
+  void LogEventBackgroundUse(const PicturePtr&, int, int, int64_t, int, int) override { Report(); }
+};
+
+}  // namespace
+
+GameHooks GameHooks::Missing(std::string_view owner) {
   GameHooks hooks;
-  hooks.toolBar = std::make_shared<LoggingToolBar>();
-  hooks.piecesTray = std::make_shared<LoggingPiecesTray>();
-  hooks.gameOverView = std::make_shared<LoggingGameOverView>();
-  hooks.popups = std::make_shared<LoggingPopups>();
-  hooks.ads = std::make_shared<LoggingAds>();
-  hooks.guide = std::make_shared<LoggingGuide>();
-  hooks.analytics = std::make_shared<LoggingAnalytics>();
+  hooks.toolBar = std::make_shared<MissingToolBar>(owner);
+  hooks.piecesTray = std::make_shared<MissingPiecesTray>(owner);
+  hooks.gameOverView = std::make_shared<MissingGameOverView>(owner);
+  hooks.popups = std::make_shared<MissingPopups>(owner);
+  hooks.ads = std::make_shared<MissingAdsHook>(owner);
+  hooks.guide = std::make_shared<MissingGuide>(owner);
+  hooks.analytics = std::make_shared<MissingAnalytics>(owner);
   hooks.feedback = std::make_shared<ServiceFeedback>();
   return hooks;
 }
 
-void LoggingToolBar::RefrashGameData() {
-  engine::Log::Info("ToolBar: RefrashGameData");
-}
-
-void LoggingPiecesTray::Initialize(const std::vector<PuzzlePiece*>& pieces) {
-  engine::Log::Info("PiecesTray: Initialize {0}", pieces.size());
-}
-
-void LoggingGameOverView::Hide() {
-  engine::Log::Info("GameOverView: Hide");
-}
-void LoggingGameOverView::GetRecommendDatas(const PicturePtr& current) {
-  engine::Log::Info("GameOverView: GetRecommendDatas {0}", PictureIdOf(current));
-}
-void LoggingGameOverView::Show() {
-  engine::Log::Info("GameOverView: Show");
-}
-void LoggingGameOverView::SetMaskShow(bool isShow) {
-  engine::Log::Info("GameOverView: SetMaskShow {0}", isShow);
-}
-
-void LoggingPopups::OpenCompleteRewardPopup(int amount) {
-  engine::Log::Info("Popups: GetRewardPopup {0} ComplatePuzzle", amount);
-}
-
-void LoggingAds::AddOpenPuzzleTimes() {
-  engine::Log::Info("Ads: AddOpenPuzzleTimes");
-}
-void LoggingAds::ShowBannerAdmob() {
-  engine::Log::Info("Ads: ShowBannerAdmob");
-}
-void LoggingAds::HideBanner() {
-  engine::Log::Info("Ads: HideBanner");
-}
-void LoggingAds::ShowInterstitialAdmob(TimingType timing, bool needNewbieProtection) {
-  engine::Log::Info("Ads: ShowInterstitialAdmob {0} {1}", TimingTypeName(timing),
-                    needNewbieProtection);
-}
-
-void LoggingGuide::StopNewbeeStep(NewbeeStep step) {
-  engine::Log::Info("Guide: StopNewbeeStep {0}", static_cast<int>(step));
-}
-
-void LoggingAnalytics::LogEventAnalyticJigsaw(std::string_view eventName, const PicturePtr& picture,
-                                              int count, float durationMs) {
-  engine::Log::Info("Analytics: {0} {1} {2} {3}", eventName, PictureIdOf(picture), count,
-                    durationMs);
-}
-void LoggingAnalytics::LogEventWithObject(std::string_view eventName, TimingType triggerTiming) {
-  engine::Log::Info("Analytics: {0} {1}", eventName, TimingTypeName(triggerTiming));
-}
-void LoggingAnalytics::LogEventPieceSnap(std::string_view puzzleId, std::string_view snapPosition,
-                                         int pieceIndex) {
-  engine::Log::Info("Analytics: piece snap {0} {1} {2}", puzzleId, snapPosition, pieceIndex);
-}
-void LoggingAnalytics::LogEventJigsawSessionEnd(const PicturePtr& picture, int count, int sessionMs,
-                                                int hintCount, float progress, float progressDiff) {
-  engine::Log::Info("Analytics: jigsaw_session_end {0} {1} {2} {3} {4} {5}", PictureIdOf(picture),
-                    count, sessionMs, hintCount, progress, progressDiff);
-}
-void LoggingAnalytics::LogEventLevelComplete(const PicturePtr& picture, int count, int progress,
-                                             int64_t totalMs, int hintCount) {
-  engine::Log::Info("Analytics: level complete {0} {1} {2} {3} {4}", PictureIdOf(picture), count,
-                    progress, totalMs, hintCount);
-}
-void LoggingAnalytics::LogEventJigsawComplete(const PicturePtr& picture, int count,
-                                              float durationMs) {
-  engine::Log::Info("Analytics: jigsaw_complete {0} {1} {2}", PictureIdOf(picture), count,
-                    durationMs);
-}
-void LoggingAnalytics::LogEventHintRecived(const PicturePtr& picture, int count, int progress,
-                                           int64_t totalMs, int hintUseCount, int hintGetCount) {
-  engine::Log::Info("Analytics: hint_item_received {0} {1} {2} {3} {4} {5}", PictureIdOf(picture),
-                    count, progress, totalMs, hintUseCount, hintGetCount);
-}
-void LoggingAnalytics::LogEventToolUse(std::string_view tool, const PicturePtr& picture, int count,
-                                       int progress, int64_t totalMs, int hintUseCount) {
-  engine::Log::Info("Analytics: {0}_item_used {1} {2} {3} {4} {5}", tool, PictureIdOf(picture),
-                    count, progress, totalMs, hintUseCount);
-}
-void LoggingAnalytics::LogEventBackgroundUse(const PicturePtr& picture, int count, int progress,
-                                             int64_t totalMs, int hintUseCount, int index) {
-  engine::Log::Info("Analytics: background_item_used {0} {1} {2} {3} {4} {5}", PictureIdOf(picture),
-                    count, progress, totalMs, hintUseCount, index);
+std::shared_ptr<IGameAds> MissingAds(std::string_view owner) {
+  return std::make_shared<MissingAdsHook>(owner);
 }
 
 void PuzzlePiecesPanelTray::Initialize(const std::vector<PuzzlePiece*>& pieces) {

@@ -1,9 +1,7 @@
 #pragma once
 // What the game screen calls in the parts of the app that sit beside it: the tool bar, the pieces
 // tray, the end-of-puzzle panel and popups, the ad wrapper, analytics, the first-time guide, and
-// the sounds and effects it plays. Each is a small interface; the Logging* implementations only
-// write a log line (the sounds-and-effects one forwards to the audio and effect services), so the
-// screen runs before those parts exist and each can be swapped in without touching the screen.
+// the sounds and effects it plays. Each is a small interface the app fills with its adapters.
 
 #include <cstdint>
 #include <memory>
@@ -115,7 +113,9 @@ class IGameFeedback {
                           engine::Vector3 localPosition) = 0;
 };
 
-// Every outside call of the game screen, each with its logging stand-in until replaced.
+// Every outside call of the game screen. The app installs each one; until then each is a stand-in
+// that writes an error naming the missing hook ("GamePanel: no tool bar installed") and does
+// nothing. The feedback hook defaults to the real audio and effect services.
 struct GameHooks {
   std::shared_ptr<IGameToolBar> toolBar;
   std::shared_ptr<IGamePiecesTray> piecesTray;
@@ -126,66 +126,12 @@ struct GameHooks {
   std::shared_ptr<IGameAnalytics> analytics;
   std::shared_ptr<IGameFeedback> feedback;
 
-  static GameHooks Logging();
+  // Stand-ins whose error lines start with `owner` ("GamePanel").
+  static GameHooks Missing(std::string_view owner);
 };
 
-// The stand-ins.
-class LoggingToolBar : public IGameToolBar {
- public:
-  void RefrashGameData() override;
-  int curUseHintCount() const override { return 0; }
-};
-
-class LoggingPiecesTray : public IGamePiecesTray {
- public:
-  void Initialize(const std::vector<PuzzlePiece*>& pieces) override;
-};
-
-class LoggingGameOverView : public IGameOverView {
- public:
-  void Hide() override;
-  void GetRecommendDatas(const PicturePtr& current) override;
-  void Show() override;
-  void SetMaskShow(bool isShow) override;
-};
-
-class LoggingPopups : public IGamePopups {
- public:
-  void OpenCompleteRewardPopup(int amount) override;
-};
-
-class LoggingAds : public IGameAds {
- public:
-  void AddOpenPuzzleTimes() override;
-  void ShowBannerAdmob() override;
-  void HideBanner() override;
-  void ShowInterstitialAdmob(TimingType timing, bool needNewbieProtection) override;
-};
-
-class LoggingGuide : public IGameGuide {
- public:
-  void StopNewbeeStep(NewbeeStep step) override;
-};
-
-class LoggingAnalytics : public IGameAnalytics {
- public:
-  void LogEventAnalyticJigsaw(std::string_view eventName, const PicturePtr& picture, int count,
-                              float durationMs) override;
-  void LogEventWithObject(std::string_view eventName, TimingType triggerTiming) override;
-  void LogEventPieceSnap(std::string_view puzzleId, std::string_view snapPosition,
-                         int pieceIndex) override;
-  void LogEventJigsawSessionEnd(const PicturePtr& picture, int count, int sessionMs, int hintCount,
-                                float progress, float progressDiff) override;
-  void LogEventLevelComplete(const PicturePtr& picture, int count, int progress, int64_t totalMs,
-                             int hintCount) override;
-  void LogEventJigsawComplete(const PicturePtr& picture, int count, float durationMs) override;
-  void LogEventHintRecived(const PicturePtr& picture, int count, int progress, int64_t totalMs,
-                           int hintUseCount, int hintGetCount) override;
-  void LogEventToolUse(std::string_view tool, const PicturePtr& picture, int count, int progress,
-                       int64_t totalMs, int hintUseCount) override;
-  void LogEventBackgroundUse(const PicturePtr& picture, int count, int progress, int64_t totalMs,
-                             int hintUseCount, int index) override;
-};
+// An ad hook that only reports "<owner>: no ads installed".
+std::shared_ptr<IGameAds> MissingAds(std::string_view owner);
 
 // Fills the scene's PuzzlePiecesPanel (given as the component); nothing once it is gone.
 class PuzzlePiecesPanelTray : public IGamePiecesTray {

@@ -72,7 +72,7 @@ class GamePanel : public Veltrane::TesselonEngine::Menu::MenuOverlay {
   engine::Handle<engine::Graphic> savePicBtn;
   engine::Handle<engine::Graphic> sharePicBtn;
   // Tool bar, tray filling, end-of-puzzle panel, popups, ads, analytics, guide, sounds.
-  Gameplay::Hooks::GameHooks hooks = Gameplay::Hooks::GameHooks::Logging();
+  Gameplay::Hooks::GameHooks hooks = Gameplay::Hooks::GameHooks::Missing("GamePanel");
 
   // State.
   int piecesInSpot = 0;

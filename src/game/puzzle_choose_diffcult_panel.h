@@ -68,7 +68,7 @@ class PuzzleChooseDiffcultPanel : public Menu::MenuOverlay {
   engine::Handle<engine::Button> sharePicBtn;
 
   // The level-enter interstitial goes through the game's ad hook; the app installs the real one.
-  std::shared_ptr<Hooks::IGameAds> ads = std::make_shared<Hooks::LoggingAds>();
+  std::shared_ptr<Hooks::IGameAds> ads = Hooks::MissingAds("ChooseDiffcultPanel");
   // The engine's "unload unused assets" step before a game starts; nothing without one.
   static inline std::function<void()> unloadUnusedAssets;
 

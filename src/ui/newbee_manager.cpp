@@ -92,6 +92,10 @@ engine::GameObject* NewbeeManager::Step3Finger() {
   auto* group = finger->GetComponent<engine::CanvasGroup>();
   if (group == nullptr) group = finger->AddComponent<engine::CanvasGroup>();
   group->SetAlpha(0.0f);
+  if (engine::GameObject* tip = finger->FindChild(kFingerTipName)) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(tip->GetTransform()))
+      rect->SetAnchoredPosition({0.0f, 0.0f});
+  }
   return finger;
 }
 

@@ -27,6 +27,9 @@ class NewbeeManager : public engine::Component {
   static NewbeeManager* Instance();
 
   // Editor values.
+  // A finger may draw its tip off its centre (beside what it points at) in a child of this name;
+  // the demonstration carries the finger on a piece, so there the tip is centred.
+  static constexpr const char* kFingerTipName = "Visual";
   engine::Template FingerPrefab;
   engine::Template MovePuzzleFingerPrefab;  // not used
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/scene/ad_placeholder_view.h"
 #include "defect_test_support.h"
 #include "engine/ui/rect_mask.h"
 #include "game/puzzle_panel.h"
@@ -34,6 +35,58 @@ class DefectLayoutTest : public GameScreenTest {
     return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
   }
   Gameplay::PuzzlePanel* Viewport() const { return panel->puzzlePanel.Get(); }
+  engine::Rect ScreenRectOf(const char* path) const {
+    engine::GameObject* found = panel->GetGameObject()->FindChild(path);
+    EXPECT_NE(found, nullptr) << path;
+    return found != nullptr ? ScreenRectOf(found->GetComponent<engine::RectTransform>())
+                            : engine::Rect{};
+  }
+  // The side of the first tray piece on screen.
+  float TrayPieceSide() const {
+    engine::GameObject* row = Tray()->piecesParent.Get()->GetGameObject();
+    for (int i = 0; i < row->ChildCount(); ++i) {
+      if (auto* piece = row->GetChild(i)->GetComponent<Gameplay::PuzzlePiece>())
+        return ScreenRectOf(piece->RectTransform()).width;
+    }
+    ADD_FAILURE() << "no tray piece";
+    return 0.0f;
+  }
+  // Wide: the top bar and the tool bar are columns beside the board, the tray a strip under it
+  // reaching the window's right edge, and the board is fitted to the height above the tray.
+  void ExpectWideLayout(float width, float height, float bottom) const {
+    const engine::Rect top = ScreenRectOf("TopGroup");
+    const engine::Rect tools = ScreenRectOf("ToolBar");
+    const engine::Rect tray = ScreenRectOf(Tray()->RectTransform());
+    const engine::Rect view = ScreenRectOf(Viewport()->scrollRectTransform.Get());
+    const engine::Rect board = Board()->PuzzleBoardWorldRect;
+    EXPECT_NEAR(top.x, 0.0f, 0.5f);
+    EXPECT_NEAR(top.y + top.height, height, 0.5f);
+    EXPECT_LE(top.x + top.width, board.x);
+    EXPECT_NEAR(tools.x + tools.width, width, 0.5f);
+    EXPECT_GE(tools.x, board.x + board.width);
+    EXPECT_NEAR(tray.y, bottom, 0.5f);
+    EXPECT_NEAR(tray.x + tray.width, width, 0.5f);
+    EXPECT_NEAR(tray.x, top.x + top.width, 0.5f);
+    EXPECT_NEAR(view.y, tray.y + tray.height, 0.5f);
+    EXPECT_NEAR(view.y + view.height, height, 0.5f);
+    ExpectBoardFitted();
+    // Most of the height above the tray, not the small square a top bar over it left.
+    EXPECT_GT(board.height, 0.8f * view.height);
+    EXPECT_GT(board.height, 0.55f * (height - bottom));
+    EXPECT_NEAR(TrayPieceSide(), Board()->PuzzlePieceWorldSize, 0.03f * TrayPieceSide());
+    EXPECT_GT(RightmostTrayPiece(), 0.85f * width);
+  }
+  // The banner strip, shown as the ad stand-in shows it; its top edge on screen.
+  float ShowBanner() {
+    AdPlaceholder::AdPlaceholderView().SetBannerVisible(true);
+    Frame(10);
+    engine::GameObject* banner = AdPlaceholder::AdPlaceholderView::Banner();
+    EXPECT_NE(banner, nullptr);
+    if (banner == nullptr) return 0.0f;
+    const engine::Rect strip = ScreenRectOf(banner->GetComponent<engine::RectTransform>());
+    EXPECT_GT(strip.height, 10.0f);
+    return strip.y + strip.height;
+  }
   // The board fills its visible area along one side and lies inside it.
   void ExpectBoardFitted() const {
     const engine::Rect view = ScreenRectOf(Viewport()->scrollRectTransform.Get());
@@ -62,6 +115,23 @@ TEST_F(DefectLayoutTest, ALiveResizeRefitsTheBoardAndWidensTheTray) {
   EXPECT_FLOAT_EQ(Tray()->parentWorldCorners[2].x, tray.x + tray.width);
 
   Resize(540, 960);
+  ExpectBoardFitted();
+}
+
+// The banner strip keeps its place at the bottom: the tray and the board sit above it, and the
+// screen takes the whole window again once it is hidden.
+TEST_F(DefectLayoutTest, TheBannerStripKeepsTheTrayAndTheBoardAboveIt) {
+  Open();
+  const float bannerTop = ShowBanner();
+  const engine::Rect tray = ScreenRectOf(Tray()->RectTransform());
+  EXPECT_NEAR(tray.y, bannerTop, 0.5f);
+  EXPECT_GT(RightmostTrayPiece(), 0.8f * 540.0f);
+  ExpectBoardFitted();
+  EXPECT_GE(Board()->PuzzleBoardWorldRect.y, tray.y + tray.height - 0.5f);
+
+  AdPlaceholder::AdPlaceholderView().SetBannerVisible(false);
+  Frame(10);
+  EXPECT_NEAR(ScreenRectOf(Tray()->RectTransform()).y, 0.0f, 0.5f);
   ExpectBoardFitted();
 }
 
@@ -100,17 +170,25 @@ class DefectLayoutLandscapeTest : public DefectLayoutTest {
   engine::Vector2 ScreenSize() const override { return {1280, 720}; }
 };
 
-// In a wide window the board fits small; the tray shows its pieces at the board's cell size.
-TEST_F(DefectLayoutLandscapeTest, TrayPiecesMatchTheBoardsCells) {
+// A wide window lays the screen out in columns, from a fresh start, above the banner, and after
+// a live resize from a tall window.
+TEST_F(DefectLayoutLandscapeTest, AWideWindowPutsTheBarsBesideTheBoard) {
   Open();
+  ExpectWideLayout(1280.0f, 720.0f, 0.0f);
+  const float bannerTop = ShowBanner();
+  ExpectWideLayout(1280.0f, 720.0f, bannerTop);
+
+  Resize(540, 960);
   ExpectBoardFitted();
-  engine::GameObject* row = Tray()->piecesParent.Get()->GetGameObject();
-  ASSERT_GT(row->ChildCount(), 0);
-  auto* piece = row->GetChild(0)->GetComponent<Gameplay::PuzzlePiece>();
-  ASSERT_NE(piece, nullptr);
-  const float side = ScreenRectOf(piece->RectTransform()).width;
-  EXPECT_NEAR(side, Board()->PuzzlePieceWorldSize, 0.02f * side);
-  EXPECT_GT(RightmostTrayPiece(), 0.85f * 1280.0f);
+  EXPECT_NEAR(ScreenRectOf("TopGroup").width, 540.0f, 0.5f);  // a bar across the top again
+  Resize(1280, 720);
+  ExpectWideLayout(1280.0f, 720.0f, bannerTop);
+}
+
+TEST_F(DefectLayoutTest, AResizeToAWideWindowPutsTheBarsBesideTheBoard) {
+  Open();
+  Resize(1280, 720);
+  ExpectWideLayout(1280.0f, 720.0f, 0.0f);
 }
 
 // A piece pulled out of the tray leaves the tray's clipped row as soon as it is above the tray,

@@ -22,6 +22,7 @@
 #include "game/puzzle_pieces_panel.h"
 #include "puzzle/board/puzzle.h"
 #include "puzzle/board/puzzle_piece_cluster.h"
+#include "recording_game_hooks.h"
 #include "services/save_app_service.h"
 #include "services/save_game_service.h"
 #include "tools/content_service/embedded_content_service.h"
@@ -86,10 +87,8 @@ class GamePlayTest : public CleanEngineTest {
       if (auto* found = gameplay->GetChild(i)->GetComponent<GamePanel>()) panel = found;
     }
     ASSERT_NE(panel, nullptr);
-    // The screen's own timeline is read from the logging stand-ins' lines; the tray stays real.
-    auto tray = panel->hooks.piecesTray;
-    panel->hooks = Gameplay::Hooks::GameHooks::Logging();
-    panel->hooks.piecesTray = tray;
+    // The screen's own timeline is read from the recording hooks' lines; the tray stays real.
+    InstallRecordingHooks(panel->hooks);
   }
   void TearDown() override {
     runner.reset();

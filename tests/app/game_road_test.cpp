@@ -2,13 +2,15 @@
 // the mouse: a feed cell opens the piece-count chooser, Play opens the game screen with its tool
 // bar, a hint and scripted drags finish the puzzle, the end-of-puzzle panel offers two other
 // pictures, the reward popup pays into the app save and the star counter, and "more" goes back to
-// the feed. Also: another count of a picture in progress asks first, and a game left by quitting
-// is offered again with its board.
+// the feed. Also: another count of a picture in progress asks first, and a game left by quitting or
+// by a shutdown is offered again with its board.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "app/scene/ad_placeholder_view.h"
 #include "app_test_support.h"
 #include "content/base_picture_item_view_data.h"
+#include "engine/io/json_helpers.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/choose_diffcult_restart_game_popup.h"
@@ -163,6 +166,130 @@ class GameRoadTest : public AppTest {
     ASSERT_TRUE(StepUntil([] { return OpenPopup<Popup::RewardAnimPopup>() == nullptr; },
                           5 * kFramesPerSecond));
   }
+  // What the library behind the game and the ad units log on their own clocks (a late banner
+  // reply, an ad reloaded), beside the road.
+  static bool FeedOrAdUnitEvent(const std::string& name) {
+    static const std::set<std::string> names = {"home_screen_show",        "library_page_show",
+                                                "banner_show_once",        "daily_page_show",
+                                                "collections_page_show",   "my_puzzles_page_show",
+                                                "interstitial_ad_preload", "reward_ad_preload"};
+    return names.count(name) != 0;
+  }
+  // The analytics log of the road, from the tap on the cell on, event by event with its parameters
+  // (name, type and, where the run fixes it, value). The feed's and the chooser's picture covers
+  // ("image_cover_show") come and go with scrolling and are left out, except the end-of-puzzle
+  // panel's two, which must come right after the completion; so are the events above.
+  void ExpectRoadAnalytics(const Veltrane::TesselonEngine::Data::BasePictureItemViewData& item,
+                           const std::set<std::string>& recommended) const {
+    using Json = engine::OrderedJson;
+    struct Param {
+      const char* name;
+      const char* type;
+      std::optional<Json> value;  // none: set by the run's timing or the cut
+    };
+    auto text = [](const char* name, std::string value) {
+      return Param{name, "string", Json(std::move(value))};
+    };
+    auto number = [](const char* name, double value) { return Param{name, "double", Json(value)}; };
+    auto count = [](const char* name, int64_t value) { return Param{name, "int", Json(value)}; };
+    auto any = [](const char* name, const char* type) { return Param{name, type, std::nullopt}; };
+    const std::vector<Param> image = {text("image_id", item.PictureID()),
+                                      text("image_source", item.PictureSource()),
+                                      text("image_type", item.PictureType()),
+                                      text("image_category", std::to_string(item.CategoryID())),
+                                      text("image_collection", item.PictureCollection()),
+                                      text("unlock_method", item.UnlockMethod())};
+    auto jigsaw = [&](const char* pieces) {
+      std::vector<Param> out = image;
+      out.push_back(text("jigsaw_piece", pieces));
+      out.push_back(number("complete_duration", 0.0));
+      return out;
+    };
+    // hint_usage_count, the picture with its progress, the time, the count: the tool events' shape.
+    auto tool = [&](double progress) {
+      std::vector<Param> out = {count("hint_usage_count", 1)};
+      out.insert(out.end(), image.begin(), image.begin() + 5);
+      out.push_back(number("jigsaw_progress", progress));
+      out.push_back(image[5]);
+      out.push_back(any("complete_duration", "double"));
+      out.push_back(text("jigsaw_piece", "36"));
+      return out;
+    };
+    auto snap = [&] {
+      return std::vector<Param>{image[0], text("snap_position", "placed"),
+                                any("piece_index", "int")};
+    };
+    auto drag = [&] {
+      return std::vector<Param>{image[0], text("jigsaw_piece", "36"), any("piece_index", "int")};
+    };
+    std::vector<Param> click = image;
+    click.insert(click.begin() + 5, number("jigsaw_progress", 0.0));
+    std::vector<Param> sessionEnd = image;
+    sessionEnd.push_back(text("jigsaw_piece", "36"));
+    sessionEnd.push_back(any("jigsaw_session_duration", "int"));
+    sessionEnd.push_back(count("jigsaw_session_hint_count", 1));
+    sessionEnd.push_back(number("jigsaw_session_end_progress", 100.0));
+    sessionEnd.push_back(number("jigsaw_progress_diff_last", 100.0));
+    std::vector<Param> complete = image;
+    complete.push_back(text("jigsaw_piece", "36"));
+    complete.push_back(any("complete_duration", "double"));
+    complete.push_back(count("complete_num", 1));
+    const std::vector<std::pair<std::string, std::vector<Param>>> expected = {
+        {"image_cover_click", jigsaw("0")},
+        {"level_1_click", click},
+        {"piece_count_page_show", jigsaw("0")},
+        {"piece_count_confirm_click", jigsaw("36")},
+        {"jigsaw_page_enter", jigsaw("36")},
+        {"reward_ad_entry_show", {text("trigger_timing", "hint_1")}},
+        // The hint's two pieces are the player's first two snaps.
+        {"first_piece_snap", snap()},
+        {"second_piece_snap", snap()},
+        {"hint_item_used", tool(5.0)},
+        {"first_drag_from_bottom", drag()},
+        {"first_drag_in_board", drag()},
+        {"jigsaw_session_end", sessionEnd},
+        {"level_1_complete", tool(100.0)},
+        {"jigsaw_complete", complete},
+        {"image_cover_show", {}},
+        {"image_cover_show", {}},
+        // The completion's reward popup, then the feed's daily reward on the way back.
+        {"reward_ad_entry_show", {text("trigger_timing", "triple_diamonds")}},
+        {"reward_ad_entry_show", {text("trigger_timing", "triple_diamonds")}},
+    };
+
+    std::vector<Json> road;
+    bool started = false, completed = false;
+    std::ifstream in(data.Path() / "analytics_events.jsonl");
+    for (std::string line; std::getline(in, line);) {
+      Json event = Json::parse(line);
+      const std::string name = event["event"].get<std::string>();
+      started = started || name == "image_cover_click";
+      if (!started || FeedOrAdUnitEvent(name)) continue;
+      if (name == "image_cover_show") {
+        if (!completed) continue;
+        if (recommended.count(event["parameters"][0]["value"].get<std::string>()) == 0) continue;
+      }
+      completed = completed || name == "jigsaw_complete";
+      road.push_back(std::move(event));
+    }
+    ASSERT_EQ(road.size(), expected.size()) << ::testing::PrintToString(road);
+    for (size_t i = 0; i < expected.size(); ++i) {
+      const auto& [name, params] = expected[i];
+      const Json& got = road[i];
+      SCOPED_TRACE(std::to_string(i) + " " + name);
+      EXPECT_EQ(got["event"], name);
+      if (name == "image_cover_show") continue;  // a recommendation's own picture
+      const Json& list = got["parameters"];
+      ASSERT_EQ(list.size(), params.size()) << list.dump();
+      for (size_t k = 0; k < params.size(); ++k) {
+        EXPECT_EQ(list[k]["name"], params[k].name);
+        EXPECT_EQ(list[k]["type"], params[k].type) << params[k].name;
+        if (params[k].value) {
+          EXPECT_EQ(list[k]["value"], *params[k].value) << params[k].name;
+        }
+      }
+    }
+  }
   template <class T>
   static T* OpenPopup() {
     for (T* popup : FindAll<T>(true)) {
@@ -174,6 +301,8 @@ class GameRoadTest : public AppTest {
 
 TEST_F(GameRoadTest, FromAFeedCellThroughAFinishedPuzzleBackToTheFeed) {
   Launch();
+  ASSERT_NE(FirstCell(), nullptr);
+  const auto item = FirstCell()->ItemData();
   const std::string picture = OpenChooser();
   ASSERT_FALSE(picture.empty());
   EXPECT_EQ(Chooser()->txtButtonContent.Get()->GetText(), "Play");
@@ -219,7 +348,9 @@ TEST_F(GameRoadTest, FromAFeedCellThroughAFinishedPuzzleBackToTheFeed) {
   ASSERT_NE(claim, nullptr);
   const engine::Vector2 at = ScreenCentre(claim);
   ClickAt(at);
-  ClickAt(at);
+  // A second tap reaches the button only while it is still up; once it is gone, the tap would
+  // land on the panel under it.
+  if (Shown(claim)) ClickAt(at);
   EXPECT_EQ(SaveAppService::GetDiamand(), balanceBefore + 5);
   auto* stars = OpenPopup<Popup::RewardAnimPopup>();
   ASSERT_NE(stars, nullptr);
@@ -228,7 +359,7 @@ TEST_F(GameRoadTest, FromAFeedCellThroughAFinishedPuzzleBackToTheFeed) {
   EXPECT_EQ(stars->countText.Get()->GetText(), std::to_string(balanceBefore + 5));
 
   // The finished picture's buttons are readable: coloured, not white on white.
-  EXPECT_TRUE(Shown(FindObject("SavePicBtn")));
+  EXPECT_TRUE(Shown(FindIn(Game()->GetGameObject(), "SavePicBtn")));
 
   // "More" goes back to the feed; its star counter and the cell agree with the save.
   ASSERT_TRUE(ClickNamed("MoreButton"));
@@ -247,6 +378,8 @@ TEST_F(GameRoadTest, FromAFeedCellThroughAFinishedPuzzleBackToTheFeed) {
   ASSERT_NE(cell, nullptr);
   EXPECT_TRUE(Shown(cell->mObjCompleteIcon.Get()));
   ClaimDailyReward();
+
+  ExpectRoadAnalytics(*item, recommended);
 
   // Reopened, the finished picture offers its export and a restart.
   OpenChooser(picture);
@@ -298,7 +431,12 @@ TEST_F(GameRoadTest, AnotherCountOfAPictureInProgressAsksFirstAndRestartsOnce) {
   EXPECT_TRUE(UnexpectedErrors(logs).empty()) << ::testing::PrintToString(UnexpectedErrors(logs));
 }
 
-TEST_F(GameRoadTest, AGameLeftByQuittingIsOfferedAgainWithItsBoard) {
+// Both ways a run ends mid-game: the app's quit (the window's close) and a shutdown from outside
+// the frame loop, which once skipped the game's save.
+class GameRoadLeaveTest : public GameRoadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GameRoadLeaveTest, AGameLeftMidwayIsOfferedAgainWithItsBoard) {
+  const bool byShutdown = GetParam();
   Launch();
   const std::string picture = OpenChooser();
   PlayAndWaitForBoard();
@@ -309,9 +447,10 @@ TEST_F(GameRoadTest, AGameLeftByQuittingIsOfferedAgainWithItsBoard) {
     if (p->State == PuzzlePieceState::Board) locked.push_back(p->Cell());
   }
   ASSERT_FALSE(locked.empty());
-  // Quitting as the window's close does: the app's quit runs the game's save.
-  session->App().Quit();
-  session->RunFrames(1);
+  if (!byShutdown) {
+    session->App().Quit();
+    session->RunFrames(1);
+  }
   StopApp();
 
   // The next start's continue card offers the game; a tap opens the chooser on it.
@@ -337,6 +476,11 @@ TEST_F(GameRoadTest, AGameLeftByQuittingIsOfferedAgainWithItsBoard) {
     EXPECT_EQ(Board()->PieceAt(cell.x, cell.y)->State, PuzzlePieceState::Board);
   EXPECT_EQ(Locked(), static_cast<int>(locked.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, GameRoadLeaveTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "ByShutdown" : "ByQuit";
+                         });
 
 }  // namespace
 }  // namespace TesselonApp::testing

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "app/app_test_support.h"
 #include "app/scene/app_session.h"
+#include "engine/ui/rect_transform.h"
 #include "game/game_over_view.h"
 #include "game/game_panel.h"
 #include "game/get_reward_popup.h"
@@ -66,6 +68,18 @@ class GameRoadScreenshotTest : public CleanEngineTest {
     return done();
   }
   const engine::CpuImage& Capture() const { return *session->App().LastCapture(); }
+  // Where the game screen's object at `path` lies in the capture: x0, y0, x1, y1, top-left origin.
+  std::array<int, 4> ImageRectOf(const char* path) const {
+    engine::GameObject* found = Game()->GetGameObject()->FindChild(path);
+    EXPECT_NE(found, nullptr) << path;
+    if (found == nullptr) return {0, 0, 0, 0};
+    return ImageRect(found->GetComponent<engine::RectTransform>()->GetWorldCorners());
+  }
+  std::array<int, 4> ImageRect(const std::array<engine::Vector3, 4>& corners) const {
+    const int height = Capture().height;
+    return {static_cast<int>(corners[0].x), height - static_cast<int>(corners[2].y),
+            static_cast<int>(corners[2].x), height - static_cast<int>(corners[0].y)};
+  }
 
   std::unique_ptr<AppSession> session;
 };
@@ -80,18 +94,21 @@ TEST_F(GameRoadScreenshotTest, TheToolBarUnderTheBoardAndTheEndOfPuzzlePanel) {
     ASSERT_EQ(shot.width, 540);
     // The tool bar's row of five light discs between the board and the tray, the hint's orange
     // count badge at the first one's corner.
-    const int y0 = 960 - (330 + 170) / 2, y1 = 960 - 330 / 2;
-    for (int slot = 0; slot < 5; ++slot) {
-      const int cx = 54 + slot * 108;
-      const int light = Count(shot, cx - 20, y0 + 20, cx + 20, y1 - 20, [](engine::Color32 p) {
+    const char* buttons[] = {"ToolBar/HintButton", "ToolBar/ClearButton", "ToolBar/SortButton",
+                             "ToolBar/ShowPictureButton", "ToolBar/ChangeBGButton"};
+    for (const char* button : buttons) {
+      const auto [x0, y0, x1, y1] = ImageRectOf(button);
+      const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+      const int light = Count(shot, cx - 20, cy - 20, cx + 20, cy + 20, [](engine::Color32 p) {
         return p.r + p.g + p.b > 3 * 90 && Saturation(p) < 90;
       });
-      EXPECT_GT(light, 200) << "button " << slot;
+      EXPECT_GT(light, 200) << button;
     }
-    const int orange = Count(shot, 64, y0 - 10, 100, y0 + 30, [](engine::Color32 p) {
+    const auto [bx0, by0, bx1, by1] = ImageRectOf("ToolBar/HintButton/TipBadge");
+    const int orange = Count(shot, bx0, by0, bx1, by1, [](engine::Color32 p) {
       return p.r > 200 && p.g > 100 && p.g < 190 && p.b < 110;
     });
-    EXPECT_GT(orange, 100);
+    EXPECT_GT(orange, 400);
   }
 
   // Every piece put in its cell as a hint would: the completion runs to the end-of-puzzle panel.
@@ -120,12 +137,14 @@ TEST_F(GameRoadScreenshotTest, TheToolBarUnderTheBoardAndTheEndOfPuzzlePanel) {
   const engine::CpuImage& shot = Capture();
   // The finished picture in the upper half is colourful; the save button reads blue with white
   // text, the share button orange: neither is white on white.
-  EXPECT_GT(Count(shot, 100, 120, 440, 380, [](engine::Color32 p) { return Saturation(p) > 80; }),
-            20000);
-  const int saveY = 960 - 775 / 2;
-  const int blue = Count(shot, 120, saveY - 20, 220, saveY + 20,
+  const auto [fx0, fy0, fx1, fy1] = ImageRect(board->RectTransform()->GetWorldCorners());
+  EXPECT_GT(Count(shot, fx0, fy0, fx1, fy1, [](engine::Color32 p) { return Saturation(p) > 80; }),
+            (fx1 - fx0) * (fy1 - fy0) / 4);
+  // The left half of the save button: its colour and its caption.
+  const auto [sx0, sy0, sx1, sy1] = ImageRectOf("FinishedButtons/SavePicBtn");
+  const int blue = Count(shot, sx0, sy0, (sx0 + sx1) / 2, sy1,
                          [](engine::Color32 p) { return p.b > 150 && p.r < 120; });
-  const int white = Count(shot, 120, saveY - 20, 220, saveY + 20,
+  const int white = Count(shot, sx0, sy0, (sx0 + sx1) / 2, sy1,
                           [](engine::Color32 p) { return p.r > 235 && p.g > 235 && p.b > 235; });
   EXPECT_GT(blue, 800);
   EXPECT_GT(white, 30);

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "app/app_test_support.h"
+#include "app/scene/ad_placeholder_view.h"
+#include "app/scene/game_road_screen.h"
+#include "app/scene/game_templates.h"
 #include "app/scene/tesselon_main.h"
 #include "app/scene/theme.h"
 #include "engine/io/files.h"
@@ -21,9 +24,8 @@ class TesselonRunTest : public CleanEngineTest {};
 TEST_F(TesselonRunTest, OffscreenScreenshotShowsPiecesInTheTrayUnderAnEmptyBoard) {
   const std::filesystem::path shot = data.Path() / "shot.png";
   // The developer's flag opens the game once the splash has handed over (at 5 s at the latest).
-  const int code =
-      RunTesselon({"tesselon", "--offscreen", "--frames", "340", "--pieces", "36", "--screenshot",
-                   shot.string(), "--data-dir", data.Path().string()});
+  const int code = RunTesselon({"tesselon", "--offscreen", "--frames", "340", "--pieces", "36",
+                                "--screenshot", shot.string(), "--data-dir", data.Path().string()});
   if (code != 0 && logs.Contains(engine::LogLevel::Error, "no window"))
     GTEST_SKIP() << "no OpenGL ES 3.0 context";
   ASSERT_EQ(code, 0);
@@ -39,15 +41,23 @@ TEST_F(TesselonRunTest, OffscreenScreenshotShowsPiecesInTheTrayUnderAnEmptyBoard
   auto saturation = [](engine::Color32 p) {
     return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b});
   };
+  // Canvas units to pixels at this size, and the banner strip that may be up by now.
+  const float scale = image->width / 1080.0f;
+  const int trayTop =
+      image->height -
+      static_cast<int>((GameTemplates::kTrayHeight + AdPlaceholder::kBannerHeight) * scale);
   int colourfulInTray = 0;
-  for (int y = 840; y < 920; ++y) {
+  for (int y = trayTop; y < image->height; ++y) {
     for (int x = 0; x < image->width; ++x) {
       if (saturation(image->GetPixel(x, y)) > 80) ++colourfulInTray;
     }
   }
   EXPECT_GT(colourfulInTray, 2000);
+  // The board between the top bar and the tool bar over its lower edge.
+  const int boardTop = static_cast<int>(GameTemplates::kTopBarHeight * scale) + 50;
+  const int boardBottom = trayTop - static_cast<int>(GameRoad::kToolBarHeight * scale) - 10;
   int colourfulOnBoard = 0;
-  for (int y = 250; y < 650; y += 4) {
+  for (int y = boardTop; y < boardBottom; y += 4) {
     for (int x = 60; x < 480; x += 4) {
       if (saturation(image->GetPixel(x, y)) > 80) ++colourfulOnBoard;
     }

@@ -8,24 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "app/scene/main_scene.h"
+#include "app/scene/headless_main_scene.h"
 #include "content/category_picture_cache.h"
-#include "engine/app/engine_services.h"
-#include "engine/audio/null_audio_device.h"
 #include "engine/core/fixed_step_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/input/input.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/memory_preference_store.h"
 #include "engine/render/image_codec.h"
-#include "engine/render/null_device.h"
-#include "engine/render/render_device.h"
-#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/list_view.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/ui_module.h"
 #include "library/home_tree_scroll_view.h"
 #include "services/texture_service.h"
 
@@ -59,15 +51,6 @@ void BM_HomeFeedScrollFrame(benchmark::State& state) {
   engine::DataFolder::Set(data);
   engine::ScopedMemoryPreferences preferences;
   engine::Preferences().SetInt("FirstOpen", 1);
-  auto device = std::make_unique<engine::NullDevice>();
-  device->SetBackBufferSize(540, 960);
-  engine::SetDevice(std::move(device));
-  engine::Screen::SetSize(540, 960);
-  engine::EngineServices services = engine::InstallEngineServices();
-  engine::UiModule::Install();
-  engine::UiRender::Install();
-  engine::Input::Install(nullptr);
-  engine::Input::System().SetScreenSize(540, 960);
   Data::CategoryPictureCache::Instance().Clear();
   FillCache(31, 60);
   FillCache(32, 60);
@@ -79,14 +62,10 @@ void BM_HomeFeedScrollFrame(benchmark::State& state) {
     done.SetResult({true, "", bytes});
     return done.GetTask();
   });
-  TesselonApp::MainSceneOptions options;
-  options.audioDevice = std::make_shared<engine::NullAudioDevice>();
-  TesselonApp::RegisterMainScene(options);
-  engine::SceneManager::LoadScene(TesselonApp::kMainSceneName);
-  engine::SceneManager::ProcessPendingLoad();
   {
-    engine::FixedStepRunner runner;
-    runner.RunFrames(8);
+    TesselonApp::HeadlessMainScene scene({.drawUi = true});
+    engine::FixedStepRunner& runner = scene.Runner();
+    runner.RunFrames(7);
     HomeTreeScrollView* feed = engine::SceneManager::FindObjectOfType<HomeTreeScrollView>();
     engine::ListView* list = feed != nullptr ? feed->mLoopListView.Get() : nullptr;
     engine::ScrollRect* scroll = list != nullptr ? list->GetScrollRect() : nullptr;
@@ -108,11 +87,6 @@ void BM_HomeFeedScrollFrame(benchmark::State& state) {
     }
   }
   TextureService::SetPictureLoader({});
-  engine::SceneManager::Reset();
-  engine::UiRender::Uninstall();
-  engine::UiModule::Uninstall();
-  services.Uninstall();
-  engine::SetDevice(nullptr);
   Data::CategoryPictureCache::Instance().Clear();
   std::filesystem::remove_all(data);
 }

@@ -14,10 +14,6 @@ engine::GameObject* Child(std::string name, engine::GameObject* parent) {
   return engine::GameObject::CreateWith<engine::RectTransform>(std::move(name), parent);
 }
 
-engine::RectTransform* RectOf(const engine::GameObject* object) {
-  return object != nullptr ? dynamic_cast<engine::RectTransform*>(object->GetTransform()) : nullptr;
-}
-
 void Stretch(engine::GameObject* object, engine::Vector4 insets) {
   engine::RectTransform* rect = RectOf(object);
   if (rect == nullptr) return;

@@ -20,7 +20,7 @@ std::unique_ptr<engine::GameObject> Root(std::string name);
 // A child of `parent` (null: a root of the current scene).
 engine::GameObject* Child(std::string name, engine::GameObject* parent);
 
-engine::RectTransform* RectOf(const engine::GameObject* object);
+using engine::RectOf;
 
 // Fills the parent, less `insets` (left, bottom, right, top).
 void Stretch(engine::GameObject* object, engine::Vector4 insets = {});

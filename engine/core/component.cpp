@@ -39,6 +39,10 @@ Transform* Component::GetTransform() const {
   return owner_ != nullptr ? owner_->GetTransform() : nullptr;
 }
 
+RectTransform* Component::GetRectTransform() const {
+  return owner_ != nullptr ? owner_->GetRectTransform() : nullptr;
+}
+
 const std::string& Component::Name() const {
   return owner_ != nullptr ? owner_->Name() : kNoName;
 }

@@ -41,10 +41,10 @@
 #include <string>
 #include <vector>
 
-#include <cstddef>  // handle.h uses size_t without including it
 #include <type_traits>
 
 #include "engine/core/delayed_calls.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 
@@ -52,6 +52,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class RectTransform;
 class HandleRemap;
 class Lifecycle;
 
@@ -72,6 +73,8 @@ class Component {
 
   GameObject* GetGameObject() const { return owner_; }
   Transform* GetTransform() const;
+  // The owner's transform as a UI rect transform; null when it is a plain one or unattached.
+  RectTransform* GetRectTransform() const;
   // Name of the owning object ("" before the component is attached).
   const std::string& Name() const;
 
@@ -93,6 +96,10 @@ class Component {
   void CancelInvoke(const std::string& name);
   void CancelInvoke();
   bool IsInvoking(const std::string& name = {}) const;
+
+  // Event connections this component holds: all of them end when it is disposed, so a listener
+  // kept here may capture `this`. `Subscriptions() += button->onClick.Connect(...)`.
+  Connections& Subscriptions() { return subscriptions_; }
 
   // Lookups on the owning object (defined in object.h).
   template <class T>
@@ -132,6 +139,7 @@ class Component {
   friend class Lifecycle;
 
   GameObject* owner_ = nullptr;  // the owner holds this component by unique_ptr
+  Connections subscriptions_;
   HandleId id_;
   bool enabled_ = true;
   bool created_ = false;

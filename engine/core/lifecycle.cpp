@@ -182,6 +182,7 @@ void Lifecycle::ClearDestroyQueue() {
 void Lifecycle::EndOwnedWork(Component& c) {
   RoutineScheduler::Main().StopAll(c.id_);
   DelayedCalls::Main().CancelAll(c.id_);
+  c.subscriptions_.DisconnectAll();
 }
 
 void Lifecycle::DisposeSubtree(GameObject& root) {

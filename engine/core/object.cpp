@@ -8,6 +8,10 @@
 
 namespace engine {
 
+RectTransform* GameObject::GetRectTransform() const {
+  return transform_ != nullptr ? transform_->AsRectTransform() : nullptr;
+}
+
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
     : name_(std::move(name)) {
   id_ = GlobalHandleRegistry<GameObject>().Register(this);

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include <cstddef>  // handle.h uses size_t without including it
+#include <cstddef>
 #include <type_traits>
 #include "engine/core/component.h"
 
@@ -23,6 +23,7 @@ namespace engine {
 
 class Scene;
 class Transform;
+class RectTransform;
 
 class GameObject {
  public:
@@ -65,6 +66,8 @@ class GameObject {
   void SetParent(GameObject* parent, bool worldPositionStays = true);
   int ChildCount() const { return static_cast<int>(children_.size()); }
   GameObject* GetChild(int index) const;
+  // The transform as a UI rect transform; null when it is a plain one.
+  RectTransform* GetRectTransform() const;
   // A direct child by name, or a path "a/b/c" down the tree. Inactive children count; children
   // marked destroyed do not.
   GameObject* FindChild(std::string_view path) const;

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class RectTransform;  // engine/ui
+
 class Transform : public Component {
  public:
   Transform() = default;
@@ -65,6 +67,9 @@ class Transform : public Component {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling();
   void SetAsLastSibling();
+
+  // This transform as a UI rect transform; null for a plain one.
+  virtual RectTransform* AsRectTransform() { return nullptr; }
 
   // Cloning an object copies its transform through CloneTransform; a subclass overrides it to
   // copy itself.

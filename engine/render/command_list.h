@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include <cstddef>  // handle.h uses size_t without including it
+#include <cstddef>
 #include <type_traits>
 
 #include "engine/core/handle.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Blit and readback on the current device.
 
-#include <cstddef>  // handle.h uses size_t without including it
+#include <cstddef>
 #include <type_traits>
 
 #include "engine/core/handle.h"

@@ -7,7 +7,7 @@
 namespace engine {
 
 void FakeAdMediationSdk::Script(AdCallKind kind, AdScript script) {
-  scripts_.emplace_back(kind, std::move(script));
+  scripted_.Queue(kind, std::move(script));
 }
 
 void FakeAdMediationSdk::Script(AdCallKind kind, AdScript script, int times) {
@@ -16,21 +16,12 @@ void FakeAdMediationSdk::Script(AdCallKind kind, AdScript script, int times) {
 }
 
 AdScript FakeAdMediationSdk::Next(AdCallKind kind) {
-  auto it = std::find_if(scripts_.begin(), scripts_.end(),
-                         [kind](const auto& entry) { return entry.first == kind; });
-  if (it == scripts_.end()) return AdScript::Succeed();
-  AdScript script = std::move(it->second);
-  scripts_.erase(it);
-  return script;
+  return scripted_.Next(kind, AdScript::Succeed());
 }
 
 void FakeAdMediationSdk::Run(const AdScript& script, std::function<void()> settle) {
   if (script.outcome == AdScript::Outcome::Never) return;
-  if (script.afterFrames <= 0) {
-    settle();
-    return;
-  }
-  pending_.push_back({script.afterFrames, std::move(settle)});
+  scripted_.Deliver(script.afterFrames, std::move(settle));
 }
 
 void FakeAdMediationSdk::Record(AdCallKind kind, std::string_view unit, std::string detail) {
@@ -178,18 +169,8 @@ void FakeAdMediationSdk::ShowRewardedAd(std::string_view adUnitId) {
 }
 
 void FakeAdMediationSdk::AdvanceFrame() {
-  std::vector<Pending> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (--it->framesLeft <= 0) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
   // Settling may queue more (a reload after a close); those wait for a later frame.
-  for (Pending& pending : due)
-    pending.settle();
+  scripted_.AdvanceFrame();
 }
 
 std::vector<AdCall> FakeAdMediationSdk::CallsOf(AdCallKind kind) const {
@@ -201,16 +182,6 @@ std::vector<AdCall> FakeAdMediationSdk::CallsOf(AdCallKind kind) const {
 
 int FakeAdMediationSdk::CountOf(AdCallKind kind) const {
   return static_cast<int>(CallsOf(kind).size());
-}
-
-ScopedFakeAdMediation::ScopedFakeAdMediation() {
-  auto sdk = std::make_unique<FakeAdMediationSdk>();
-  sdk_ = sdk.get();
-  previous_ = SetAdMediation(std::move(sdk));
-}
-
-ScopedFakeAdMediation::~ScopedFakeAdMediation() {
-  SetAdMediation(std::move(previous_));
 }
 
 }  // namespace engine

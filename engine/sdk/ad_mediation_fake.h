@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/sdk/ad_mediation.h"
+#include "engine/sdk/scripted_calls.h"
 
 namespace engine {
 
@@ -88,42 +89,25 @@ class FakeAdMediationSdk : public AdMediationSdk {
   std::vector<AdCall> CallsOf(AdCallKind kind) const;
   int CountOf(AdCallKind kind) const;
   void ClearCalls() { calls_.clear(); }
-  int PendingCount() const { return static_cast<int>(pending_.size()); }
+  int PendingCount() const { return scripted_.PendingCount(); }
 
   // What every impression reports; the unit id and format are filled in per ad.
   AdInfo impression{"", "", "FakeNetwork", "", 0.0025};
   AdReward reward{"reward", 1};
 
  private:
-  struct Pending {
-    int framesLeft = 0;
-    std::function<void()> settle;
-  };
-
   AdScript Next(AdCallKind kind);
   void Run(const AdScript& script, std::function<void()> settle);
   void Record(AdCallKind kind, std::string_view unit, std::string detail = {});
   AdInfo Info(std::string_view unit, const char* format) const;
 
-  std::deque<std::pair<AdCallKind, AdScript>> scripts_;
-  std::vector<Pending> pending_;
+  ScriptedCalls<AdCallKind, AdScript> scripted_;
   std::vector<AdCall> calls_;
   std::set<std::string, std::less<>> banners_;
   std::map<std::string, bool, std::less<>> interstitialReady_, rewardedReady_;
 };
 
 // Installs a fresh FakeAdMediationSdk as AdMediation() for one scope, then puts the previous back.
-class ScopedFakeAdMediation {
- public:
-  ScopedFakeAdMediation();
-  ~ScopedFakeAdMediation();
-  ScopedFakeAdMediation(const ScopedFakeAdMediation&) = delete;
-  ScopedFakeAdMediation& operator=(const ScopedFakeAdMediation&) = delete;
-  FakeAdMediationSdk& Sdk() const { return *sdk_; }
-
- private:
-  FakeAdMediationSdk* sdk_;  // owned by the global slot while this lives
-  std::unique_ptr<AdMediationSdk> previous_;
-};
+using ScopedFakeAdMediation = ScopedFake<FakeAdMediationSdk, AdMediationSdk, &SetAdMediation>;
 
 }  // namespace engine

@@ -6,16 +6,11 @@
 namespace engine {
 
 void FakeAnalyticsSdk::Script(AnalyticsCallKind kind, AnalyticsScript script) {
-  scripts_.emplace_back(kind, std::move(script));
+  scripted_.Queue(kind, std::move(script));
 }
 
 AnalyticsScript FakeAnalyticsSdk::Next(AnalyticsCallKind kind) {
-  auto it = std::find_if(scripts_.begin(), scripts_.end(),
-                         [kind](const auto& entry) { return entry.first == kind; });
-  if (it == scripts_.end()) return AnalyticsScript::Succeed();
-  AnalyticsScript script = std::move(it->second);
-  scripts_.erase(it);
-  return script;
+  return scripted_.Next(kind, AnalyticsScript::Succeed());
 }
 
 void FakeAnalyticsSdk::Record(AnalyticsCall call) {
@@ -27,11 +22,9 @@ Task<AnalyticsDependencyStatus> FakeAnalyticsSdk::CheckDependencies() {
   PendingCheck check{Next(AnalyticsCallKind::CheckDependencies), {}};
   Task<AnalyticsDependencyStatus> task = check.source.GetTask();
   if (check.script.outcome == AnalyticsScript::Outcome::Never) return task;
-  if (check.script.afterFrames <= 0) {
-    Settle(check);
-  } else {
-    pending_.push_back(std::move(check));
-  }
+  const int afterFrames = check.script.afterFrames;
+  // Settled checks are off the list before their continuations could call back into the fake.
+  scripted_.Deliver(afterFrames, [check = std::move(check)]() mutable { Settle(check); });
   return task;
 }
 
@@ -52,18 +45,7 @@ void FakeAnalyticsSdk::Settle(PendingCheck& check) {
 }
 
 void FakeAnalyticsSdk::AdvanceFrame() {
-  // Settled checks leave the list before their continuations could call back into the fake.
-  std::vector<PendingCheck> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (--it->script.afterFrames <= 0) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (PendingCheck& check : due)
-    Settle(check);
+  scripted_.AdvanceFrame();
 }
 
 void FakeAnalyticsSdk::LogEvent(std::string_view eventName, std::string_view parameterName,
@@ -95,16 +77,6 @@ std::vector<std::string> FakeAnalyticsSdk::EventNames() const {
     if (call.kind != AnalyticsCallKind::CheckDependencies) names.push_back(call.eventName);
   }
   return names;
-}
-
-ScopedFakeAnalytics::ScopedFakeAnalytics() {
-  auto sdk = std::make_unique<FakeAnalyticsSdk>();
-  sdk_ = sdk.get();
-  previous_ = SetAnalytics(std::move(sdk));
-}
-
-ScopedFakeAnalytics::~ScopedFakeAnalytics() {
-  SetAnalytics(std::move(previous_));
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/sdk/analytics_sdk.h"
+#include "engine/sdk/scripted_calls.h"
 
 namespace engine {
 
@@ -70,23 +71,11 @@ class FakeAnalyticsSdk : public AnalyticsSdk {
   static void Settle(PendingCheck& check);
   void Record(AnalyticsCall call);
 
-  std::deque<std::pair<AnalyticsCallKind, AnalyticsScript>> scripts_;
-  std::vector<PendingCheck> pending_;
+  ScriptedCalls<AnalyticsCallKind, AnalyticsScript> scripted_;
   std::vector<AnalyticsCall> calls_;
 };
 
 // Installs a fresh FakeAnalyticsSdk as Analytics() for one scope, then puts the previous SDK back.
-class ScopedFakeAnalytics {
- public:
-  ScopedFakeAnalytics();
-  ~ScopedFakeAnalytics();
-  ScopedFakeAnalytics(const ScopedFakeAnalytics&) = delete;
-  ScopedFakeAnalytics& operator=(const ScopedFakeAnalytics&) = delete;
-  FakeAnalyticsSdk& Sdk() const { return *sdk_; }
-
- private:
-  FakeAnalyticsSdk* sdk_;  // owned by the global slot while this lives
-  std::unique_ptr<AnalyticsSdk> previous_;
-};
+using ScopedFakeAnalytics = ScopedFake<FakeAnalyticsSdk, AnalyticsSdk, &SetAnalytics>;
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 void FakeConsentSdk::Script(ConsentCallKind kind, ConsentScript script) {
-  scripts_.emplace_back(kind, std::move(script));
+  scripted_.Queue(kind, std::move(script));
 }
 
 void FakeConsentSdk::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
@@ -31,13 +31,7 @@ ConsentStatus FakeConsentSdk::GetConsentStatus() const {
 }
 
 void FakeConsentSdk::Run(ConsentCallKind kind, ConsentCallback callback) {
-  auto it = std::find_if(scripts_.begin(), scripts_.end(),
-                         [kind](const auto& entry) { return entry.first == kind; });
-  ConsentScript script = ConsentScript::Succeed();
-  if (it != scripts_.end()) {
-    script = std::move(it->second);
-    scripts_.erase(it);
-  }
+  ConsentScript script = scripted_.Next(kind, ConsentScript::Succeed());
   switch (script.outcome) {
     case ConsentScript::Outcome::Throw:
       throw ConsentSdkError(script.error.message);
@@ -47,36 +41,19 @@ void FakeConsentSdk::Run(ConsentCallKind kind, ConsentCallback callback) {
     case ConsentScript::Outcome::Fail:
       break;
   }
-  Pending pending{std::move(script), std::move(callback)};
-  if (pending.script.afterFrames <= 0) {
-    Deliver(pending);
-  } else {
-    pending_.push_back(std::move(pending));
-  }
-}
-
-void FakeConsentSdk::Deliver(const Pending& pending) {
-  if (!pending.callback) return;
-  if (pending.script.outcome == ConsentScript::Outcome::Fail) {
-    pending.callback(pending.script.error);
-  } else {
-    pending.callback(std::nullopt);
-  }
+  const int afterFrames = script.afterFrames;
+  scripted_.Deliver(afterFrames, [script = std::move(script), callback = std::move(callback)] {
+    if (!callback) return;
+    if (script.outcome == ConsentScript::Outcome::Fail) {
+      callback(script.error);
+    } else {
+      callback(std::nullopt);
+    }
+  });
 }
 
 void FakeConsentSdk::AdvanceFrame() {
-  // Due callbacks leave the list before they run, so they may call back into the fake.
-  std::vector<Pending> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (--it->script.afterFrames <= 0) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (const Pending& pending : due)
-    Deliver(pending);
+  scripted_.AdvanceFrame();
 }
 
 std::vector<ConsentCallKind> FakeConsentSdk::CallKinds() const {
@@ -84,16 +61,6 @@ std::vector<ConsentCallKind> FakeConsentSdk::CallKinds() const {
   for (const ConsentCall& call : calls_)
     kinds.push_back(call.kind);
   return kinds;
-}
-
-ScopedFakeConsent::ScopedFakeConsent() {
-  auto sdk = std::make_unique<FakeConsentSdk>();
-  sdk_ = sdk.get();
-  previous_ = SetConsent(std::move(sdk));
-}
-
-ScopedFakeConsent::~ScopedFakeConsent() {
-  SetConsent(std::move(previous_));
 }
 
 }  // namespace engine

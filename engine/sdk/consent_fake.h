@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/sdk/consent.h"
+#include "engine/sdk/scripted_calls.h"
 
 namespace engine {
 
@@ -69,33 +70,15 @@ class FakeConsentSdk : public ConsentSdk {
   std::vector<ConsentCallKind> CallKinds() const;
 
  private:
-  struct Pending {
-    ConsentScript script;
-    ConsentCallback callback;
-  };
-
   void Run(ConsentCallKind kind, ConsentCallback callback);
-  static void Deliver(const Pending& pending);
 
-  std::deque<std::pair<ConsentCallKind, ConsentScript>> scripts_;
-  std::vector<Pending> pending_;
+  ScriptedCalls<ConsentCallKind, ConsentScript> scripted_;
   mutable std::vector<ConsentCall> calls_;
   bool canRequestAds_ = true;
   ConsentStatus status_ = ConsentStatus::NotRequired;
 };
 
 // Installs a fresh FakeConsentSdk as Consent() for one scope, then puts the previous SDK back.
-class ScopedFakeConsent {
- public:
-  ScopedFakeConsent();
-  ~ScopedFakeConsent();
-  ScopedFakeConsent(const ScopedFakeConsent&) = delete;
-  ScopedFakeConsent& operator=(const ScopedFakeConsent&) = delete;
-  FakeConsentSdk& Sdk() const { return *sdk_; }
-
- private:
-  FakeConsentSdk* sdk_;  // owned by the global slot while this lives
-  std::unique_ptr<ConsentSdk> previous_;
-};
+using ScopedFakeConsent = ScopedFake<FakeConsentSdk, ConsentSdk, &SetConsent>;
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 RectTransform* AspectRatioFitter::Rect() const {
-  return dynamic_cast<RectTransform*>(GetTransform());
+  return GetRectTransform();
 }
 
 void AspectRatioFitter::SetDirty() {

@@ -71,10 +71,6 @@ void Canvas::SetScaleFactor(float factor) {
   RefreshRoot();
 }
 
-RectTransform* Canvas::GetRectTransform() const {
-  return dynamic_cast<RectTransform*>(GetTransform());
-}
-
 std::vector<Graphic*> Canvas::CollectGraphics() {
   std::vector<Graphic*> out;
   if (GameObject* owner = GetGameObject()) Collect(owner, this, true, out);

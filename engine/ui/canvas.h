@@ -45,7 +45,6 @@ class Canvas : public Component {
   Canvas* SortingCanvas();
   int EffectiveSortOrder() { return SortingCanvas()->sortOrder_; }
 
-  RectTransform* GetRectTransform() const;
 
   // Active, enabled graphics that belong to this canvas (not to a nested one), in hierarchy
   // order; sets each one's Depth to its index.

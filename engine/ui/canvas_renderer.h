@@ -11,7 +11,7 @@
 // set) with an orthographic projection of the screen in pixels (Screen::Width x
 // Screen::Height).
 
-#include <cstddef>  // handle.h uses size_t without including it
+#include <cstddef>
 #include <type_traits>
 
 #include "engine/core/frame_loop.h"

@@ -6,7 +6,7 @@
 namespace engine {
 
 RectTransform* ContentSizeFitter::Rect() const {
-  return dynamic_cast<RectTransform*>(GetTransform());
+  return GetRectTransform();
 }
 
 void ContentSizeFitter::SetDirty() {

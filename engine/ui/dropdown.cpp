@@ -17,10 +17,6 @@ T* Mapped(const HandleRemap& remap, const T* original) {
   return dynamic_cast<T*>(Handle<Component>(remap.MapComponent(original->Id())).Get());
 }
 
-RectTransform* RectOf(GameObject* go) {
-  return go != nullptr ? dynamic_cast<RectTransform*>(go->GetTransform()) : nullptr;
-}
-
 bool HasLayoutGroup(const GameObject* go) {
   for (ILayoutGroup* g : go->GetComponents<ILayoutGroup>()) {
     auto* c = dynamic_cast<Component*>(g);

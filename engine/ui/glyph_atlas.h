@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include <cstddef>  // handle.h uses size_t without including it
+#include <cstddef>
 #include <type_traits>
 
 #include "engine/core/handle.h"

@@ -59,10 +59,6 @@ void Graphic::SetMaterialDirty() {
   ++version_;
 }
 
-RectTransform* Graphic::GetRectTransform() const {
-  return dynamic_cast<RectTransform*>(GetTransform());
-}
-
 Canvas* Graphic::GetCanvas() const {
   return GetComponentInParent<Canvas>(true);
 }

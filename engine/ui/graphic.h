@@ -60,7 +60,6 @@ class Graphic : public Component, public IRectTransformListener {
   // Bumped by every SetVerticesDirty / SetMaterialDirty, for caches that compare.
   uint64_t Version() const { return version_; }
 
-  RectTransform* GetRectTransform() const;
   // The nearest canvas at or above this object (inactive ones count), or null.
   Canvas* GetCanvas() const;
   // Hierarchy order among the graphics of its canvas; -1 until the canvas has been walked.

@@ -9,10 +9,6 @@
 
 namespace engine {
 
-void GridView::OnDisposed() {
-  if (ScrollRect* s = GetScrollRect()) s->onValueChanged.RemoveListener(valueChangedId_);
-}
-
 void GridView::InitGridView(int itemCount, ItemFactory factory, const GridViewParams& params) {
   ScrollRect* scroll = GetScrollRect();
   RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
@@ -20,10 +16,8 @@ void GridView::InitGridView(int itemCount, ItemFactory factory, const GridViewPa
     Log::Error("GridView {0} has no scroll view with a content", Name());
     return;
   }
-  scroll->onValueChanged.RemoveListener(valueChangedId_);
-  for (auto& [index, view] : shown_)
-    pool_.Recycle(view.Get());
-  shown_.clear();
+  scrollHooks_.DisconnectAll();
+  shown_.RecycleAll(false);
   factory_ = std::move(factory);
   params_ = params;
   params_.fixedCount = std::max(1, params_.fixedCount);
@@ -36,7 +30,7 @@ void GridView::InitGridView(int itemCount, ItemFactory factory, const GridViewPa
   } else {
     content->SetPlacement({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {content->SizeDelta().x, 0});
   }
-  valueChangedId_ = scroll->onValueChanged.AddListener([this](Vector2) { UpdateShown(); });
+  scrollHooks_ += scroll->onValueChanged.Connect([this](Vector2) { UpdateShown(); });
   scroll->StopMovement();
   recycling::SetScrollOffset(content, Vertical(), 0.0f);
   UpdateShown();
@@ -45,20 +39,13 @@ void GridView::InitGridView(int itemCount, ItemFactory factory, const GridViewPa
 ListItemView* GridView::NewListViewItem(const std::string& name) {
   ScrollRect* scroll = GetScrollRect();
   RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
-  return content != nullptr ? pool_.Take(name, content->GetGameObject()) : nullptr;
+  return content != nullptr ? shown_.Pool().Take(name, content->GetGameObject()) : nullptr;
 }
 
 void GridView::SetListItemCount(int itemCount, bool resetPos) {
   if (!initialized_) return;
   count_ = std::max(0, itemCount);
-  for (auto it = shown_.begin(); it != shown_.end();) {
-    if (it->first >= count_) {
-      pool_.Recycle(it->second.Get());
-      it = shown_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  shown_.RecycleFrom(count_);
   if (resetPos) {
     if (ScrollRect* s = GetScrollRect()) {
       s->StopMovement();
@@ -70,9 +57,7 @@ void GridView::SetListItemCount(int itemCount, bool resetPos) {
 
 void GridView::RefreshAllShownItem() {
   if (!initialized_) return;
-  for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
-    pool_.Recycle(it->second.Get());
-  shown_.clear();
+  shown_.RecycleAll(true);
   UpdateShown();
 }
 
@@ -119,18 +104,6 @@ float GridView::Offset() const {
   return s != nullptr ? recycling::ScrollOffset(s->Content(), Vertical()) : 0.0f;
 }
 
-ListItemView* GridView::GetShownItemByIndex(int k) const {
-  if (k < 0 || k >= ShownItemCount()) return nullptr;
-  auto it = shown_.begin();
-  std::advance(it, k);
-  return it->second.Get();
-}
-
-ListItemView* GridView::GetShownItemByItemIndex(int itemIndex) const {
-  auto it = shown_.find(itemIndex);
-  return it != shown_.end() ? it->second.Get() : nullptr;
-}
-
 Vector2 GridView::GetItemCornerPosInViewport(const ListItemView* view, ItemCorner corner) const {
   ScrollRect* s = GetScrollRect();
   if (view == nullptr || s == nullptr) return {};
@@ -154,9 +127,6 @@ void GridView::UpdateShown() {
   RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
   if (!initialized_ || updating_ || content == nullptr) return;
   updating_ = true;
-  for (auto it = shown_.begin(); it != shown_.end();) {
-    it = it->second.Get() == nullptr ? shown_.erase(it) : std::next(it);
-  }
   float line = LineLength();
   float along = Vertical() ? params_.itemSize.y : params_.itemSize.x;
   float from = Offset() - params_.recycleMargin - params_.paddingStart;
@@ -167,25 +137,17 @@ void GridView::UpdateShown() {
   int lastLine = line > 0.0f ? static_cast<int>(std::ceil(to / line)) : LineCount();
   int first = std::min(count_, firstLine * params_.fixedCount);
   int last = std::min(count_, std::max(first, lastLine * params_.fixedCount));
-  for (auto it = shown_.begin(); it != shown_.end();) {
-    if (it->first < first || it->first >= last) {
-      pool_.Recycle(it->second.Get());
-      it = shown_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (int i = first; i < last; ++i) {
-    if (shown_.count(i) != 0 || !factory_) continue;
+  shown_.Show(first, last, [this](int i) -> ListItemView* {
+    if (!factory_) return nullptr;
     Vector2Int rc = RowColumnOf(i);
     ListItemView* view = factory_(*this, i, rc.x, rc.y);
-    if (view == nullptr) continue;
-    view->itemIndex_ = i;
-    view->row_ = rc.x;
-    view->column_ = rc.y;
-    shown_[i] = view->HandleOf<ListItemView>();
-  }
-  for (auto& [index, handle] : shown_) {
+    if (view != nullptr) {
+      view->row_ = rc.x;
+      view->column_ = rc.y;
+    }
+    return view;
+  });
+  for (const auto& [index, handle] : shown_.Items()) {
     RectTransform* rt = handle.Get() != nullptr ? handle.Get()->GetRectTransform() : nullptr;
     if (rt == nullptr) continue;
     Vector2Int rc = RowColumnOf(index);

@@ -39,8 +39,10 @@ class GridView : public Component {
 
   Orientation orientation = Orientation::Vertical;  // set before InitGridView
 
-  void AddItemTemplate(Template itemTemplate) { pool_.AddTemplate(std::move(itemTemplate)); }
-  const ItemViewPool& Pool() const { return pool_; }
+  void AddItemTemplate(Template itemTemplate) {
+    shown_.Pool().AddTemplate(std::move(itemTemplate));
+  }
+  const ItemViewPool& Pool() const { return shown_.Pool(); }
 
   void InitGridView(int itemCount, ItemFactory factory,
                     const GridViewParams& params = GridViewParams::Default());
@@ -57,9 +59,11 @@ class GridView : public Component {
   // (row, column) of an item.
   Vector2Int RowColumnOf(int index) const;
 
-  int ShownItemCount() const { return static_cast<int>(shown_.size()); }
-  ListItemView* GetShownItemByIndex(int k) const;
-  ListItemView* GetShownItemByItemIndex(int itemIndex) const;
+  int ShownItemCount() const { return shown_.Count(); }
+  ListItemView* GetShownItemByIndex(int k) const { return shown_.ByOrder(k); }
+  ListItemView* GetShownItemByItemIndex(int itemIndex) const {
+    return shown_.ByItemIndex(itemIndex);
+  }
   Vector2 GetItemCornerPosInViewport(const ListItemView* view,
                                      ItemCorner corner = ItemCorner::LeftTop) const;
   // Scrolls so that the line holding item `itemIndex` starts `offset` past the viewport's start.
@@ -67,7 +71,6 @@ class GridView : public Component {
 
  protected:
   void OnLateFrame() override;
-  void OnDisposed() override;
 
  private:
   bool Vertical() const { return orientation == Orientation::Vertical; }
@@ -78,14 +81,13 @@ class GridView : public Component {
   float Offset() const;
   void UpdateShown();
 
-  ItemViewPool pool_;
   ItemFactory factory_;
   GridViewParams params_;
   bool initialized_ = false;
   bool updating_ = false;
   int count_ = 0;
-  std::map<int, Handle<ListItemView>> shown_;
-  ScrollEvent<Vector2>::Id valueChangedId_ = 0;
+  ShownItems shown_;
+  Connections scrollHooks_;  // to the scroll view this grid fills
 };
 
 }  // namespace engine

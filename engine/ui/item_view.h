@@ -25,8 +25,6 @@ class ListItemView : public Component {
   int Row() const { return row_; }
   int Column() const { return column_; }
 
-  RectTransform* GetRectTransform() const;
-
   bool isSetUp = false;  // the factory's one-time wiring has run
   int itemId = 0;
   int userIntData1 = 0;
@@ -34,6 +32,7 @@ class ListItemView : public Component {
 
  private:
   friend class ItemViewPool;
+  friend class ShownItems;
   friend class ListView;
   friend class GridView;
 

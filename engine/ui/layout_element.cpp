@@ -6,7 +6,7 @@ namespace engine {
 
 void LayoutElement::SetDirty() {
   // Climbs to the group this object sits in.
-  LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(GetTransform()));
+  LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
 }  // namespace engine

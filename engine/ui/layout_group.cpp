@@ -64,10 +64,6 @@ float LayoutGroup::FlexibleSize(const RectTransform* rect, int axis) {
   });
 }
 
-RectTransform* LayoutGroup::GetRectTransform() const {
-  return dynamic_cast<RectTransform*>(GetTransform());
-}
-
 void LayoutGroup::SetDirty() {
   LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
@@ -79,7 +75,7 @@ std::vector<HandleId> LayoutGroup::Participants() const {
   for (int i = 0; i < owner->ChildCount(); ++i) {
     GameObject* child = owner->GetChild(i);
     if (child->IsDestroyed() || !child->ActiveInHierarchy()) continue;
-    if (dynamic_cast<RectTransform*>(child->GetTransform()) == nullptr || Ignored(child)) continue;
+    if (child->GetRectTransform() == nullptr || Ignored(child)) continue;
     out.push_back(child->Id());
   }
   return out;
@@ -90,7 +86,7 @@ void LayoutGroup::CollectChildren() {
   lastChildren_ = Participants();
   for (HandleId id : lastChildren_) {
     GameObject* child = Handle<GameObject>(id).Get();
-    rectChildren_.push_back(static_cast<RectTransform*>(child->GetTransform()));
+    rectChildren_.push_back(child->GetRectTransform());
   }
 }
 

@@ -58,7 +58,6 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
 
   // The children taking part, as of the last layout input.
   const std::vector<RectTransform*>& RectChildren() const { return rectChildren_; }
-  RectTransform* GetRectTransform() const;
   // Queues this group's layout.
   void SetDirty();
 

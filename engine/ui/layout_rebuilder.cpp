@@ -108,7 +108,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
        p = p->Parent())
     root = p;
   if (root == nullptr) return;
-  auto* rootRect = dynamic_cast<RectTransform*>(root->GetTransform());
+  auto* rootRect = root->GetRectTransform();
   if (rootRect == nullptr) return;
   Handle<RectTransform> h = rootRect->HandleOf<RectTransform>();
   if (std::find(s.queue.begin(), s.queue.end(), h) == s.queue.end()) s.queue.push_back(h);

@@ -37,17 +37,7 @@ RectTransform* ListView::Content() const {
 }
 
 void ListView::Unhook() {
-  ScrollRect* s = scrollRect_.Get();
-  if (s == nullptr) s = GetComponent<ScrollRect>();
-  if (s == nullptr) return;
-  s->onValueChanged.RemoveListener(valueChangedId_);
-  s->onBeginDrag.RemoveListener(beginDragId_);
-  s->onEndDrag.RemoveListener(endDragId_);
-  valueChangedId_ = beginDragId_ = endDragId_ = 0;
-}
-
-void ListView::OnDisposed() {
-  Unhook();
+  scrollHooks_.DisconnectAll();
 }
 
 void ListView::InitListView(int itemCount, ItemFactory factory, const ListViewParams& params) {
@@ -59,9 +49,7 @@ void ListView::InitListView(int itemCount, ItemFactory factory, const ListViewPa
   }
   Unhook();
   if (scrollRect_.Get() == nullptr) scrollRect_ = scroll->HandleOf<ScrollRect>();
-  for (auto& [index, view] : shown_)
-    pool_.Recycle(view.Get());
-  shown_.clear();
+  shown_.RecycleAll(false);
   factory_ = std::move(factory);
   params_ = params;
   initialized_ = true;
@@ -74,12 +62,12 @@ void ListView::InitListView(int itemCount, ItemFactory factory, const ListViewPa
   } else {
     content->SetPlacement({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {content->SizeDelta().x, 0});
   }
-  valueChangedId_ = scroll->onValueChanged.AddListener([this](Vector2) { UpdateShown(); });
-  beginDragId_ = scroll->onBeginDrag.AddListener([this](PointerEventData&) {
+  scrollHooks_ += scroll->onValueChanged.Connect([this](Vector2) { UpdateShown(); });
+  scrollHooks_ += scroll->onBeginDrag.Connect([this](PointerEventData&) {
     snapTarget_ = -1;
     onBeginDrag.Invoke();
   });
-  endDragId_ = scroll->onEndDrag.AddListener([this](PointerEventData&) { onEndDrag.Invoke(); });
+  scrollHooks_ += scroll->onEndDrag.Connect([this](PointerEventData&) { onEndDrag.Invoke(); });
   sizes_.assign(std::max(0, itemCount), params_.defaultItemSize);
   startsDirty_ = true;
   scroll->StopMovement();
@@ -90,20 +78,13 @@ void ListView::InitListView(int itemCount, ItemFactory factory, const ListViewPa
 ListItemView* ListView::NewListViewItem(const std::string& name) {
   RectTransform* content = Content();
   if (content == nullptr) return nullptr;
-  return pool_.Take(name, content->GetGameObject());
+  return shown_.Pool().Take(name, content->GetGameObject());
 }
 
 void ListView::SetListItemCount(int itemCount, bool resetPos) {
   if (!initialized_) return;
   itemCount = std::max(0, itemCount);
-  for (auto it = shown_.begin(); it != shown_.end();) {
-    if (it->first >= itemCount) {
-      pool_.Recycle(it->second.Get());
-      it = shown_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  shown_.RecycleFrom(itemCount);
   sizes_.resize(itemCount, params_.defaultItemSize);
   startsDirty_ = true;
   if (nearestIndex_ >= itemCount) nearestIndex_ = -1;
@@ -118,10 +99,7 @@ void ListView::SetListItemCount(int itemCount, bool resetPos) {
 
 void ListView::RefreshAllShownItem() {
   if (!initialized_) return;
-  // Back to the pools last item first, so each item tends to get its old view back.
-  for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
-    pool_.Recycle(it->second.Get());
-  shown_.clear();
+  shown_.RecycleAll(true);
   UpdateShown();
 }
 
@@ -130,19 +108,15 @@ void ListView::UpdateLayout() {
 }
 
 int ListView::ShownItemCount() const {
-  return static_cast<int>(shown_.size());
+  return shown_.Count();
 }
 
 ListItemView* ListView::GetShownItemByIndex(int k) const {
-  if (k < 0 || k >= ShownItemCount()) return nullptr;
-  auto it = shown_.begin();
-  std::advance(it, k);
-  return it->second.Get();
+  return shown_.ByOrder(k);
 }
 
 ListItemView* ListView::GetShownItemByItemIndex(int itemIndex) const {
-  auto it = shown_.find(itemIndex);
-  return it != shown_.end() ? it->second.Get() : nullptr;
+  return shown_.ByItemIndex(itemIndex);
 }
 
 Vector2 ListView::GetItemCornerPosInViewport(const ListItemView* view, ItemCorner corner) const {
@@ -214,7 +188,7 @@ int ListView::FirstIndexEndingAfter(float distance) const {
 
 bool ListView::PlaceShown() {
   bool resized = false;
-  for (auto& [index, handle] : shown_) {
+  for (const auto& [index, handle] : shown_.Items()) {
     ListItemView* view = handle.Get();
     RectTransform* rt = view != nullptr ? view->GetRectTransform() : nullptr;
     if (rt == nullptr) continue;
@@ -227,7 +201,7 @@ bool ListView::PlaceShown() {
     }
   }
   RecomputeStarts();
-  for (auto& [index, handle] : shown_) {
+  for (const auto& [index, handle] : shown_.Items()) {
     ListItemView* view = handle.Get();
     RectTransform* rt = view != nullptr ? view->GetRectTransform() : nullptr;
     if (rt == nullptr) continue;
@@ -262,10 +236,6 @@ void ListView::UpdateShown() {
   if (!initialized_ || updating_ || Content() == nullptr) return;
   updating_ = true;  // the factory or a content move may call back in
   for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
-    // Views the game destroyed are forgotten.
-    for (auto it = shown_.begin(); it != shown_.end();) {
-      it = it->second.Get() == nullptr ? shown_.erase(it) : std::next(it);
-    }
     float from = Offset() - params_.recycleMargin;
     float to = Offset() + ViewportLength() + params_.recycleMargin;
     int first = FirstIndexEndingAfter(from);
@@ -273,21 +243,7 @@ void ListView::UpdateShown() {
     RecomputeStarts();
     while (last < ItemTotalCount() && starts_[last] < to)
       ++last;  // one past the last shown
-    for (auto it = shown_.begin(); it != shown_.end();) {
-      if (it->first < first || it->first >= last) {
-        pool_.Recycle(it->second.Get());
-        it = shown_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    for (int i = first; i < last; ++i) {
-      if (shown_.count(i) != 0 || !factory_) continue;
-      ListItemView* view = factory_(*this, i);
-      if (view == nullptr) continue;
-      view->itemIndex_ = i;
-      shown_[i] = view->HandleOf<ListItemView>();
-    }
+    shown_.Show(first, last, [this](int i) { return factory_ ? factory_(*this, i) : nullptr; });
     if (!PlaceShown()) break;
   }
   UpdateNearest();
@@ -301,11 +257,11 @@ float ListView::SnapOffsetFor(int itemIndex) const {
 }
 
 void ListView::UpdateNearest() {
-  if (shown_.empty()) return;
+  if (shown_.Empty()) return;
   float anchor = Offset() + ViewportLength() * params_.snapViewportPivot;
   int best = -1;
   float bestDistance = 0.0f;
-  for (const auto& [index, handle] : shown_) {
+  for (const auto& [index, handle] : shown_.Items()) {
     float point = ItemStart(index) + ItemSize(index) * params_.snapItemPivot;
     float d = std::fabs(point - anchor);
     if (best < 0 || d < bestDistance) {

@@ -54,8 +54,10 @@ class ListView : public Component {
 
   Orientation orientation = Orientation::Vertical;  // set before InitListView
 
-  void AddItemTemplate(Template itemTemplate) { pool_.AddTemplate(std::move(itemTemplate)); }
-  const ItemViewPool& Pool() const { return pool_; }
+  void AddItemTemplate(Template itemTemplate) {
+    shown_.Pool().AddTemplate(std::move(itemTemplate));
+  }
+  const ItemViewPool& Pool() const { return shown_.Pool(); }
 
   // Takes the ScrollRect of this object (or the one set), lays out its content and shows the first
   // items. A second call starts over with the new count and factory.
@@ -113,7 +115,6 @@ class ListView : public Component {
 
  protected:
   void OnLateFrame() override;
-  void OnDisposed() override;
 
  private:
   bool Vertical() const { return orientation == Orientation::Vertical; }
@@ -132,7 +133,6 @@ class ListView : public Component {
   void StepSnap(float dt);
   void Unhook();
 
-  ItemViewPool pool_;
   ItemFactory factory_;
   ListViewParams params_;
   Handle<ScrollRect> scrollRect_;
@@ -141,12 +141,10 @@ class ListView : public Component {
   std::vector<float> sizes_;
   mutable std::vector<float> starts_;  // starts_[i] = start of item i; one more for the end
   mutable bool startsDirty_ = true;
-  std::map<int, Handle<ListItemView>> shown_;
+  ShownItems shown_;
   int nearestIndex_ = -1;
   int snapTarget_ = -1;
-  ScrollEvent<Vector2>::Id valueChangedId_ = 0;
-  ScrollEvent<PointerEventData&>::Id beginDragId_ = 0;
-  ScrollEvent<PointerEventData&>::Id endDragId_ = 0;
+  Connections scrollHooks_;  // to the scroll view this list fills
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 Rect RectMask::ScreenClipRect() const {
-  auto* rt = dynamic_cast<RectTransform*>(GetTransform());
+  auto* rt = GetRectTransform();
   if (rt == nullptr) return {};
   Rect r = rt->GetRect();
   float x0 = r.xMin() + padding_.x, y0 = r.yMin() + padding_.y;

@@ -69,6 +69,7 @@ class RectTransform : public Transform {
   Rect ParentRect() const;
   RectTransform* ParentRectTransform() const;
 
+  RectTransform* AsRectTransform() override { return this; }
   std::unique_ptr<Transform> CloneTransform() const override {
     return std::make_unique<RectTransform>(*this);
   }
@@ -96,5 +97,13 @@ class RectTransform : public Transform {
   Rect rect_{-50.0f, -50.0f, 100.0f, 100.0f};
   bool applying_ = false;  // our own local-position writes do not feed back into anchoredPosition
 };
+
+// The rect transform of an object, or of a component's object; null for none or a plain one.
+inline RectTransform* RectOf(const GameObject* object) {
+  return object != nullptr ? object->GetRectTransform() : nullptr;
+}
+inline RectTransform* RectOf(const Component* component) {
+  return component != nullptr ? component->GetRectTransform() : nullptr;
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/recycling_view.h"
 
+#include <iterator>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -71,6 +72,57 @@ int ItemViewPool::CreatedCount() const {
 int ItemViewPool::PooledCount(const std::string& name) const {
   auto it = entries_.find(name);
   return it != entries_.end() ? static_cast<int>(it->second.pooled.size()) : 0;
+}
+
+void ShownItems::Show(int first, int last, const Make& make) {
+  for (auto it = shown_.begin(); it != shown_.end();) {
+    it = it->second.Get() == nullptr ? shown_.erase(it) : std::next(it);
+  }
+  for (auto it = shown_.begin(); it != shown_.end();) {
+    if (it->first < first || it->first >= last) {
+      pool_.Recycle(it->second.Get());
+      it = shown_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (int i = first; i < last; ++i) {
+    if (shown_.count(i) != 0 || !make) continue;
+    ListItemView* view = make(i);
+    if (view == nullptr) continue;
+    view->itemIndex_ = i;
+    shown_[i] = view->HandleOf<ListItemView>();
+  }
+}
+
+void ShownItems::RecycleFrom(int count) {
+  for (auto it = shown_.lower_bound(count); it != shown_.end();) {
+    pool_.Recycle(it->second.Get());
+    it = shown_.erase(it);
+  }
+}
+
+void ShownItems::RecycleAll(bool lastFirst) {
+  if (lastFirst) {
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
+      pool_.Recycle(it->second.Get());
+  } else {
+    for (auto& [index, view] : shown_)
+      pool_.Recycle(view.Get());
+  }
+  shown_.clear();
+}
+
+ListItemView* ShownItems::ByOrder(int k) const {
+  if (k < 0 || k >= Count()) return nullptr;
+  auto it = shown_.begin();
+  std::advance(it, k);
+  return it->second.Get();
+}
+
+ListItemView* ShownItems::ByItemIndex(int itemIndex) const {
+  auto it = shown_.find(itemIndex);
+  return it != shown_.end() ? it->second.Get() : nullptr;
 }
 
 namespace recycling {

@@ -6,6 +6,7 @@
 // views a list no longer shows, inactive, per template; a new view of that template is taken from
 // there first. So scrolling a list of 1,000 items creates only the views that fit at once.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,37 @@ class ItemViewPool {
     int created = 0;
   };
   std::map<std::string, Entry> entries_;
+};
+
+// The views a recycling view shows, by item index, over its pool: the one show-and-recycle loop
+// of the list and the grid.
+class ShownItems {
+ public:
+  using Make = std::function<ListItemView*(int itemIndex)>;
+
+  ItemViewPool& Pool() { return pool_; }
+  const ItemViewPool& Pool() const { return pool_; }
+
+  // Forgets the views the game destroyed, recycles those outside [first, last) and makes the
+  // missing ones with `make` (which may give null: that item shows nothing for now).
+  void Show(int first, int last, const Make& make);
+  // Recycles the views of the items from `count` on (the list got shorter).
+  void RecycleFrom(int count);
+  // Recycles every view, first to last, or last to first so that each item tends to get its old
+  // view back from the pool.
+  void RecycleAll(bool lastFirst);
+
+  int Count() const { return static_cast<int>(shown_.size()); }
+  bool Empty() const { return shown_.empty(); }
+  // The k-th shown view in item order; null out of range.
+  ListItemView* ByOrder(int k) const;
+  ListItemView* ByItemIndex(int itemIndex) const;
+  // Item index and view handle, in item order.
+  const std::map<int, Handle<ListItemView>>& Items() const { return shown_; }
+
+ private:
+  ItemViewPool pool_;
+  std::map<int, Handle<ListItemView>> shown_;
 };
 
 enum class ItemCorner { LeftBottom, LeftTop, RightTop, RightBottom };

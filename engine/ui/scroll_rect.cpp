@@ -46,10 +46,6 @@ float RubberDelta(float overStretch, float viewSize) {
   return (1.0f - 1.0f / (std::fabs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize * sign;
 }
 
-RectTransform* RectOf(const Component* c) {
-  return c != nullptr ? dynamic_cast<RectTransform*>(c->GetTransform()) : nullptr;
-}
-
 }  // namespace
 
 ScrollRect::ScrollRect(const ScrollRect& other)

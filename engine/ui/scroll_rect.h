@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/ui/event_handlers.h"
@@ -26,51 +27,11 @@
 
 namespace engine {
 
-// A list of listeners called in the order added. Invoke walks a snapshot, so a listener may add or
-// remove listeners (itself or others); one removed during the walk is not called after.
+// The scroll events: engine::Event under the names the views use.
 template <class... Args>
-class ScrollEvent {
+class ScrollEvent : public Event<Args...> {
  public:
-  using Listener = std::function<void(Args...)>;
-  using Id = uint64_t;
-
-  Id AddListener(Listener fn) {
-    entries_.push_back({++lastId_, std::move(fn)});
-    return lastId_;
-  }
-  void RemoveListener(Id id) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (it->id == id) {
-        entries_.erase(it);
-        return;
-      }
-    }
-  }
-  void RemoveAllListeners() { entries_.clear(); }
-  int ListenerCount() const { return static_cast<int>(entries_.size()); }
-
-  void Invoke(Args... args) {
-    std::vector<Id> ids;
-    ids.reserve(entries_.size());
-    for (const Entry& e : entries_)
-      ids.push_back(e.id);
-    for (Id id : ids) {
-      for (const Entry& e : entries_) {
-        if (e.id != id) continue;
-        Listener fn = e.fn;  // the entry may go away inside the call
-        fn(args...);
-        break;
-      }
-    }
-  }
-
- private:
-  struct Entry {
-    Id id;
-    Listener fn;
-  };
-  std::vector<Entry> entries_;
-  Id lastId_ = 0;
+  using Id = EventListenerId;
 };
 
 class ScrollRect : public Component,

@@ -3,7 +3,7 @@
 // value: images keep their own copy, and the texture is held by handle, so a sprite whose texture
 // was destroyed simply draws as plain white.
 
-#include <cstddef>  // handle.h uses size_t without including it
+#include <cstddef>
 #include <type_traits>
 
 #include "engine/core/handle.h"

@@ -5,104 +5,57 @@
 // would; runtime listeners are added in code. RemoveListener and RemoveAllListeners touch only the
 // runtime part, so code can drop its own listeners without unbinding the scene's.
 //
-// Invoke calls the persistent listeners, then the runtime ones, each in the order added, over a
-// snapshot taken when it starts: a listener added during Invoke first hears the next Invoke, and
-// one removed during Invoke (by itself or by an earlier listener) is not called after that. A
-// listener's function stays alive until its call returns, even when it removes itself.
+// Invoke calls the persistent listeners, then the runtime ones, each in the order added, over one
+// snapshot: the rules of engine::Event for changes and exceptions during Invoke hold for both.
 //
 // Copying (cloning a widget) keeps the persistent listeners and drops the runtime ones.
 
-#include <cstdint>
-#include <functional>
-#include <memory>
 #include <utility>
-#include <vector>
+
+#include "engine/core/event.h"
 
 namespace engine {
 
 // Names one listener of one event; 0 names none.
-using UiListenerId = uint64_t;
+using UiListenerId = EventListenerId;
 
 template <class... Args>
 class UiEvent {
  public:
-  using Listener = std::function<void(Args...)>;
+  using Listener = typename Event<Args...>::Listener;
 
   UiEvent() = default;
-  UiEvent(const UiEvent& other) : persistent_(CopyOf(other.persistent_)), nextId_(other.nextId_) {}
+  UiEvent(const UiEvent& other) { persistent_.AddListenersOf(other.persistent_); }
   UiEvent& operator=(const UiEvent& other) {
     if (this != &other) {
-      persistent_ = CopyOf(other.persistent_);
-      RemoveAllListeners();
-      nextId_ = other.nextId_;
+      persistent_.RemoveAllListeners();
+      persistent_.AddListenersOf(other.persistent_);
+      runtime_.RemoveAllListeners();
     }
     return *this;
   }
   UiEvent(UiEvent&&) = default;
   UiEvent& operator=(UiEvent&&) = default;
 
-  UiListenerId AddPersistentListener(Listener fn) { return Add(persistent_, std::move(fn)); }
-  bool RemovePersistentListener(UiListenerId id) { return Remove(persistent_, id); }
-  int PersistentListenerCount() const { return static_cast<int>(persistent_.size()); }
+  UiListenerId AddPersistentListener(Listener fn) { return persistent_.AddListener(std::move(fn)); }
+  bool RemovePersistentListener(UiListenerId id) { return persistent_.RemoveListener(id); }
+  int PersistentListenerCount() const { return persistent_.ListenerCount(); }
 
-  UiListenerId AddListener(Listener fn) { return Add(runtime_, std::move(fn)); }
+  // A runtime listener; the connection form is for owners that keep it in their Subscriptions().
+  Connection Connect(Listener fn) { return runtime_.Connect(std::move(fn)); }
+  UiListenerId AddListener(Listener fn) { return runtime_.AddListener(std::move(fn)); }
   // False when `id` is not a runtime listener of this event.
-  bool RemoveListener(UiListenerId id) { return Remove(runtime_, id); }
-  void RemoveAllListeners() {
-    for (auto& e : runtime_)
-      e->removed = true;
-    runtime_.clear();
-  }
-  int ListenerCount() const { return static_cast<int>(runtime_.size()); }
+  bool RemoveListener(UiListenerId id) { return runtime_.RemoveListener(id); }
+  void RemoveAllListeners() { runtime_.RemoveAllListeners(); }
+  int ListenerCount() const { return runtime_.ListenerCount(); }
 
   void Invoke(Args... args) const {
-    std::vector<std::shared_ptr<Entry>> snapshot;
-    snapshot.reserve(persistent_.size() + runtime_.size());
-    snapshot.insert(snapshot.end(), persistent_.begin(), persistent_.end());
-    snapshot.insert(snapshot.end(), runtime_.begin(), runtime_.end());
-    for (const auto& e : snapshot) {
-      if (!e->removed && e->fn) e->fn(args...);
-    }
+    Event<Args...>::InvokeInOrder({&persistent_, &runtime_}, args...);
   }
 
  private:
-  struct Entry {
-    UiListenerId id = 0;
-    Listener fn;
-    bool removed = false;
-  };
-  using List = std::vector<std::shared_ptr<Entry>>;
-
-  UiListenerId Add(List& list, Listener fn) {
-    auto e = std::make_shared<Entry>();
-    e->id = ++nextId_;
-    e->fn = std::move(fn);
-    list.push_back(std::move(e));
-    return nextId_;
-  }
-  static bool Remove(List& list, UiListenerId id) {
-    for (auto it = list.begin(); it != list.end(); ++it) {
-      if ((*it)->id == id) {
-        (*it)->removed = true;
-        list.erase(it);
-        return true;
-      }
-    }
-    return false;
-  }
-
-  // Fresh entries with the same ids and calls, so a removal in a copy never reaches the original.
-  static List CopyOf(const List& list) {
-    List out;
-    out.reserve(list.size());
-    for (const auto& e : list)
-      out.push_back(std::make_shared<Entry>(Entry{e->id, e->fn, false}));
-    return out;
-  }
-
-  List persistent_;
-  List runtime_;
-  UiListenerId nextId_ = 0;
+  Event<Args...> persistent_;
+  Event<Args...> runtime_;
 };
 
 }  // namespace engine

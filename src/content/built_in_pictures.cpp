@@ -1,33 +1,11 @@
 #include "content/built_in_pictures.h"
 
-#include <cstdlib>
-#include <system_error>
-
 #include "content/category_picture_local_data.h"
 #include "engine/core/log.h"
+#include "engine/io/asset_folder.h"
 #include "engine/io/files.h"
 
 namespace Veltrane::TesselonEngine::Data {
-
-namespace {
-
-std::filesystem::path AssetFile(const std::filesystem::path& relative) {
-  namespace fs = std::filesystem;
-  if (const char* root = std::getenv("TESSELON_ASSETS"); root != nullptr && *root != '\0') {
-    return fs::path(root) / relative;
-  }
-  std::error_code error;
-  fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-  for (int up = 0; !error && !folder.empty() && up <= 4; ++up) {
-    fs::path candidate = folder / "assets" / relative;
-    if (fs::exists(candidate, error)) return candidate;
-    if (folder == folder.parent_path()) break;
-    folder = folder.parent_path();
-  }
-  return fs::current_path(error) / "assets" / relative;
-}
-
-}  // namespace
 
 std::string BuiltInPictureName(std::string_view code, bool big) {
   std::string name = "PrePic/";
@@ -37,7 +15,7 @@ std::string BuiltInPictureName(std::string_view code, bool big) {
 }
 
 std::filesystem::path BuiltInPicturePath(std::string_view code, bool big) {
-  return AssetFile(BuiltInPictureName(code, big) + ".jpg");
+  return engine::AssetPath(BuiltInPictureName(code, big) + ".jpg");
 }
 
 std::vector<std::uint8_t> LoadBuiltInPicture(std::string_view code, bool big) {

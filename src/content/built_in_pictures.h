@@ -13,9 +13,7 @@ namespace Veltrane::TesselonEngine::Data {
 // The resource name: "PrePic/" + code, with "_big" for the full picture.
 std::string BuiltInPictureName(std::string_view code, bool big);
 
-// Where the file of a resource name lies: $TESSELON_ASSETS when set, else the first "assets"
-// folder beside the executable or up to four folders above it, else "assets" under the working
-// folder.
+// Where the file of a resource name lies, below the shipped assets (engine::AssetFolder).
 std::filesystem::path BuiltInPicturePath(std::string_view code, bool big);
 
 // The JPEG bytes; empty (with a log line) for a code that is not built in or a missing file.

@@ -25,7 +25,7 @@ bool IsExcluded(const GameOverView::Picture& picture, const std::vector<std::str
 }  // namespace
 
 void GameOverView::OnCreated() {
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform())) {
+  if (auto* rect = GetRectTransform()) {
     panelRect = rect->HandleOf<engine::RectTransform>();
     targetPos = rect->AnchoredPosition();
   }

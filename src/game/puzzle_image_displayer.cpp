@@ -26,7 +26,7 @@ std::vector<engine::Vector2> LiveTouchPositions() {
 }  // namespace
 
 void PuzzleImageDisplayer::OnCreated() {
-  rectTransform = dynamic_cast<engine::RectTransform*>(GetTransform());
+  rectTransform = GetRectTransform();
   if (rectTransform != nullptr) {
     if (engine::RectTransform* parent = rectTransform->ParentRectTransform())
       parentRectTransform = parent->HandleOf<engine::RectTransform>();

@@ -10,7 +10,7 @@ namespace Veltrane::TesselonEngine::Gameplay {
 PuzzlePanel::~PuzzlePanel() = default;
 
 void PuzzlePanel::OnCreated() {
-  auto* own = dynamic_cast<engine::RectTransform*>(GetTransform());
+  auto* own = GetRectTransform();
   if (own != nullptr) {
     rectTransform_ = own->HandleOf<engine::RectTransform>();
     if (engine::RectTransform* parent = own->ParentRectTransform())
@@ -20,7 +20,7 @@ void PuzzlePanel::OnCreated() {
   if (parentObject != nullptr) {
     if (auto* scroll = parentObject->GetComponentInParent<engine::ScrollRect>(true)) {
       scrollRect = scroll->HandleOf<engine::ScrollRect>();
-      if (auto* scrollRt = dynamic_cast<engine::RectTransform*>(scroll->GetTransform()))
+      if (auto* scrollRt = scroll->GetRectTransform())
         scrollRectTransform = scrollRt->HandleOf<engine::RectTransform>();
     }
   }

@@ -18,10 +18,6 @@ namespace Veltrane::TesselonEngine::Gameplay {
 
 namespace {
 
-engine::RectTransform* RectOf(engine::GameObject* go) {
-  return go != nullptr ? dynamic_cast<engine::RectTransform*>(go->GetTransform()) : nullptr;
-}
-
 bool IsGridCorner(const PuzzlePiece* p, int rows, int columns) {
   const bool atColumnEnd = p->indexX == 0 || p->indexX == columns - 1;
   const bool atRowEnd = p->indexY == 0 || p->indexY == rows - 1;
@@ -34,8 +30,7 @@ bool IsGridCorner(const PuzzlePiece* p, int rows, int columns) {
 
 void PuzzlePiecesPanel::OnCreated() {
   Menu::MenuWidget::OnCreated();
-  if (auto* rt = dynamic_cast<engine::RectTransform*>(GetTransform()))
-    rectTransform_ = rt->HandleOf<engine::RectTransform>();
+  if (auto* rt = GetRectTransform()) rectTransform_ = rt->HandleOf<engine::RectTransform>();
   movingPieces.clear();
   const engine::Handle<PuzzlePiecesPanel> self = HandleOf<PuzzlePiecesPanel>();
   if (Puzzle* board = puzzle.Get()) {

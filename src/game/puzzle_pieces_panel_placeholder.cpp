@@ -5,14 +5,14 @@
 namespace Veltrane::TesselonEngine::Gameplay {
 
 void PuzzlePiecesPanelPlaceholder::OnCreated() {
-  if (engine::RectTransform* rt = dynamic_cast<engine::RectTransform*>(GetTransform()))
+  if (engine::RectTransform* rt = GetRectTransform())
     rectTransform = rt->HandleOf<engine::RectTransform>();
 }
 
 engine::RectTransform* PuzzlePiecesPanelPlaceholder::Rect() const {
   // It may be sized before its object has been active (and so before OnCreated).
   if (engine::RectTransform* rt = rectTransform.Get()) return rt;
-  return dynamic_cast<engine::RectTransform*>(GetTransform());
+  return GetRectTransform();
 }
 
 void PuzzlePiecesPanelPlaceholder::SetSize(float size) {

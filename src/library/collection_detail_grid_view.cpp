@@ -33,8 +33,7 @@ int32_t ClampToInt(int64_t value) {
 void CollectionDetailGridView::OnCreated() {
   pictures.clear();
   if (engine::ListView* list = mLoopListView.Get()) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(list->GetTransform()))
-      mloopListWidth = rect->GetRect().width;
+    if (auto* rect = list->GetRectTransform()) mloopListWidth = rect->GetRect().width;
   }
 }
 

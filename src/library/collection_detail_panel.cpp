@@ -84,7 +84,7 @@ void CollectionDetailPanel::OnHeader(const std::shared_ptr<CollectionDetailOpenD
   const engine::Texture* picture = texture.Get();
   if (header == nullptr || picture == nullptr) return;
   header->SetTexture(texture);
-  auto* rect = dynamic_cast<engine::RectTransform*>(header->GetTransform());
+  auto* rect = header->GetRectTransform();
   auto* parent = rect != nullptr ? dynamic_cast<engine::RectTransform*>(rect->Parent()) : nullptr;
   if (parent == nullptr || picture->Width() <= 0) return;
   const float width = parent->GetRect().width;

@@ -27,7 +27,7 @@ DotElem DotElem::Of(engine::GameObject* root) {
 void DotElem::SetSelected(bool selected) const {
   engine::GameObject* root = mDotElemRoot.Get();
   if (root == nullptr) return;
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(root->GetTransform())) {
+  if (auto* rect = root->GetRectTransform()) {
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
                                     selected ? kSelectedWidth : kNormalWidth);
   }

@@ -22,7 +22,7 @@ void HomeCategoryItem::SetItemData(std::shared_ptr<engine::ListItemData> record)
   engine::Text* name = mNameText.Get();
   if (name == nullptr) return;
   name->SetText(mItemData != nullptr ? mItemData->GetName() : std::string());
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform())) {
+  if (auto* rect = GetRectTransform()) {
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
                                     name->PreferredWidth() + kNamePadding);
   }

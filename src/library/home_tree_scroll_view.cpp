@@ -69,10 +69,8 @@ void HomeTreeScrollView::OnStarted() {
       params);
   list->RefreshAllShownItem();
   if (engine::ScrollRect* scroll = list->GetScrollRect()) {
-    scrollListener = scroll->onValueChanged.AddListener(
-        [self = HandleOf<HomeTreeScrollView>()](engine::Vector2 p) {
-          if (HomeTreeScrollView* feed = self.Get()) feed->OnScrollValueChanged(p);
-        });
+    Subscriptions() +=
+        scroll->onValueChanged.Connect([this](engine::Vector2 p) { OnScrollValueChanged(p); });
   }
   if (engine::RectTransform* viewport = list->Viewport()) {
     if (auto* mask = viewport->GetComponent<engine::RectMask>())
@@ -89,14 +87,6 @@ void HomeTreeScrollView::OnActivated() {
 
 void HomeTreeScrollView::OnDeactivated() {
   StopNewbie();
-}
-
-void HomeTreeScrollView::OnDisposed() {
-  engine::ListView* list = mLoopListView.Get();
-  engine::ScrollRect* scroll = list != nullptr ? list->GetScrollRect() : nullptr;
-  if (scroll != nullptr && scrollListener != 0)
-    scroll->onValueChanged.RemoveListener(scrollListener);
-  scrollListener = 0;
 }
 
 void HomeTreeScrollView::OnFrame() {
@@ -505,8 +495,7 @@ engine::Transform* HomeTreeScrollView::FirstVisiblePictureCell() const {
   for (int k = 0; k < list->ShownItemCount(); ++k) {
     engine::ListItemView* row = list->GetShownItemByIndex(k);
     engine::GameObject* cell = row != nullptr ? row->GetGameObject()->FindChild("Item1") : nullptr;
-    auto* rect =
-        cell != nullptr ? dynamic_cast<engine::RectTransform*>(cell->GetTransform()) : nullptr;
+    auto* rect = cell != nullptr ? cell->GetRectTransform() : nullptr;
     if (rect == nullptr || !cell->ActiveInHierarchy()) continue;
     bool inside = true;
     for (const engine::Vector3& corner : rect->GetWorldCorners()) {

@@ -75,7 +75,6 @@ class HomeTreeScrollView : public engine::Component {
   void OnActivated() override;
   void OnDeactivated() override;
   void OnFrame() override;
-  void OnDisposed() override;
 
  private:
   engine::ListItemView* MakeRow(engine::ListView& list, int index);
@@ -116,7 +115,6 @@ class HomeTreeScrollView : public engine::Component {
   bool isPlayingNewbie = false;
   bool guideMissingLogged = false;
   float checkTimer = 0.0f;
-  engine::ScrollEvent<engine::Vector2>::Id scrollListener = 0;
 };
 
 }  // namespace Tesselon::Scripts::Menu::MiscControls::MainMenu

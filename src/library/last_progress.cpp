@@ -66,7 +66,7 @@ void LastProgress::SetProgress(float progress) {
 }
 
 void LastProgress::Show() {
-  auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
+  auto* rect = GetRectTransform();
   GetGameObject()->SetActive(true);
   if (rect != nullptr) {
     if (!shownXTaken) {
@@ -88,7 +88,7 @@ engine::Routine LastProgress::CloseAfterShowing() {
 
 engine::Routine LastProgress::CloseSelf() {
   if (!GetGameObject()->ActiveInHierarchy()) co_return;
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform())) {
+  if (auto* rect = GetRectTransform()) {
     slide.Kill();
     slide = engine::tween::DOAnchorPosX(*rect, -shownX, kSlideSeconds);
     co_await engine::WaitSeconds(kSlideSeconds);

@@ -30,7 +30,7 @@ void LibraryCategoryGridPopup::OnCreated() {
       parent != nullptr ? parent->GetComponentInParent<engine::CanvasScaler>(true) : nullptr;
   if (scaler == nullptr) return;
   const engine::Vector2 reference = scaler->ReferenceResolution();
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform()))
+  if (auto* rect = GetRectTransform())
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, reference.y * 0.5f);
   mWidth = reference.x;
 }

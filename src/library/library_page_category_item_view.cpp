@@ -80,7 +80,7 @@ void LibraryPageCategoryItemView::ShowCover(engine::Handle<engine::Texture> text
   if (engine::RawImage* cover = mImageSelect.Get()) {
     cover->SetTexture(texture);
     const engine::Texture* pixels = texture.Get();
-    auto* rect = dynamic_cast<engine::RectTransform*>(cover->GetTransform());
+    auto* rect = cover->GetRectTransform();
     if (pixels != nullptr && rect != nullptr && rect->GetRect().height > 0.0f) {
       cover->SetUvRect(LibraryPageDailyItemView::FillUvRect(
           rect->GetRect().width / rect->GetRect().height, pixels->Width(), pixels->Height()));

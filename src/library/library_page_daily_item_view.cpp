@@ -136,7 +136,7 @@ void LibraryPageDailyItemView::ShowPicture(engine::Handle<engine::Texture> textu
   image->GetGameObject()->SetActive(true);
   image->SetTexture(texture);
   float aspect = 1.0f;
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(image->GetTransform())) {
+  if (auto* rect = image->GetRectTransform()) {
     const engine::Rect r = rect->GetRect();
     if (r.height > 0.0f) aspect = r.width / r.height;
   }

@@ -272,7 +272,7 @@ DotElem LibraryPageView::CreateOneDot(engine::RectTransform* parent,
   if (copy == nullptr) return {};
   copy->SetName("dot" + std::to_string(mDotElemList.size()));
   copy->SetActive(true);
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(copy->GetTransform())) {
+  if (auto* rect = copy->GetRectTransform()) {
     rect->SetLocalScale({1.0f, 1.0f, 1.0f});
     rect->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     rect->SetAnchoredPosition({0.0f, 0.0f});

@@ -46,8 +46,7 @@ void MyPuzzlesScrollView::OnCreated() {
   hook(finishImageToggle, &MyPuzzlesScrollView::OnFinishedButtonClicked);
   hook(collectionToggle, &MyPuzzlesScrollView::OnCollectionsButtonClicked);
   if (engine::ListView* list = mLoopListView.Get()) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(list->GetTransform()))
-      mLoopListViewWidth = rect->GetRect().width;
+    if (auto* rect = list->GetRectTransform()) mLoopListViewWidth = rect->GetRect().width;
   }
 }
 

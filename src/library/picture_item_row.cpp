@@ -32,7 +32,7 @@ void PictureItemRow<Cell>::Init() {
 
 template <class Cell>
 void PictureItemRow<Cell>::LayoutItems() {
-  auto* row = dynamic_cast<engine::RectTransform*>(GetTransform());
+  auto* row = GetRectTransform();
   if (row == nullptr) return;
   const float side = PictureItemRowLayout::CellSize(row->GetRect().width, FitUtils::picCount,
                                                     paddingLeft, spacing);
@@ -40,7 +40,7 @@ void PictureItemRow<Cell>::LayoutItems() {
   for (size_t k = 0; k < mItemList.size(); ++k) {
     Cell* cell = mItemList[k].Get();
     if (cell == nullptr) continue;
-    auto* rect = dynamic_cast<engine::RectTransform*>(cell->GetTransform());
+    auto* rect = cell->GetRectTransform();
     if (rect == nullptr) continue;
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, side);
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, side);

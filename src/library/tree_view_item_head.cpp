@@ -33,7 +33,7 @@ void TreeViewItemHead::OnButtonClicked() {
 void TreeViewItemHead::RefreshLayout() {
   engine::HorizontalLayoutGroup* group = mHorizontalGroup.Get();
   if (group == nullptr) return;
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(group->GetTransform()))
+  if (auto* rect = group->GetRectTransform())
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 

@@ -11,28 +11,17 @@ std::map<GameMessage, MessageBus::Entry>& MessageBus::Table() {
   return table;
 }
 
-void MessageBus::SubscribeEntry(GameMessage message, std::type_index kind,
-                                std::shared_ptr<detail::BusTarget> target) {
-  auto& table = Table();
-  auto it = table.find(message);
-  if (it == table.end()) {
-    Entry entry;
-    entry.kind = kind;
-    entry.handlers.push_back(std::make_shared<detail::BusSlot>(detail::BusSlot{std::move(target)}));
-    table.emplace(message, std::move(entry));
-    return;
-  }
-  Entry& entry = it->second;
-  if (entry.kind != kind) {
-    // Mixing kinds would call a handler with the wrong arguments; refuse it.
-    engine::Log::Error(
-        "MessageBus: handler for {0} refused, its kind differs from the subscribed ones",
-        static_cast<int>(message));
-    return;
-  }
-  for (const auto& slot : entry.handlers)
-    if (slot->target == target) return;
-  entry.handlers.push_back(std::make_shared<detail::BusSlot>(detail::BusSlot{std::move(target)}));
+MessageBus::Entry* MessageBus::Find(GameMessage message, std::type_index kind) {
+  auto it = Table().find(message);
+  if (it == Table().end() || it->second.kind != kind) return nullptr;
+  return &it->second;
+}
+
+void MessageBus::LogKindRefused(GameMessage message) {
+  // Mixing kinds would call a handler with the wrong arguments; refuse it.
+  engine::Log::Error(
+      "MessageBus: handler for {0} refused, its kind differs from the subscribed ones",
+      static_cast<int>(message));
 }
 
 void MessageBus::UnsubscribeEntry(GameMessage message, std::type_index kind,
@@ -40,22 +29,21 @@ void MessageBus::UnsubscribeEntry(GameMessage message, std::type_index kind,
   auto& table = Table();
   auto it = table.find(message);
   if (it == table.end() || it->second.kind != kind) return;
-  auto& handlers = it->second.handlers;
-  for (auto slot = handlers.rbegin(); slot != handlers.rend(); ++slot) {
-    if ((*slot)->target != target) continue;
-    (*slot)->live = false;
-    handlers.erase(std::next(slot).base());
+  Entry& entry = it->second;
+  auto& targets = entry.targets;
+  for (auto t = targets.rbegin(); t != targets.rend(); ++t) {
+    if (t->first != target) continue;
+    entry.handlers->Remove(t->second);
+    targets.erase(std::next(t).base());
     break;
   }
-  if (handlers.empty()) table.erase(it);
+  if (targets.empty()) Erase(it);
 }
 
-std::vector<std::shared_ptr<detail::BusSlot>> MessageBus::Snapshot(GameMessage message,
-                                                                   std::type_index kind) {
-  auto& table = Table();
-  auto it = table.find(message);
-  if (it == table.end() || it->second.kind != kind) return {};
-  return it->second.handlers;
+void MessageBus::Erase(std::map<GameMessage, Entry>::iterator it) {
+  // A publish under way holds the event: it skips the handlers from here on.
+  it->second.handlers->RemoveAll();
+  Table().erase(it);
 }
 
 void MessageBus::LogHandlerError(GameMessage message, const std::string& details) {
@@ -64,24 +52,18 @@ void MessageBus::LogHandlerError(GameMessage message, const std::string& details
 }
 
 void MessageBus::Clear(GameMessage message) {
-  auto& table = Table();
-  auto it = table.find(message);
-  if (it == table.end()) return;
-  for (const auto& slot : it->second.handlers)
-    slot->live = false;
-  table.erase(it);
+  auto it = Table().find(message);
+  if (it != Table().end()) Erase(it);
 }
 
 void MessageBus::ClearAll() {
-  for (auto& [message, entry] : Table())
-    for (const auto& slot : entry.handlers)
-      slot->live = false;
-  Table().clear();
+  while (!Table().empty())
+    Erase(Table().begin());
 }
 
 int MessageBus::HandlerCount(GameMessage message) {
   auto it = Table().find(message);
-  return it == Table().end() ? 0 : static_cast<int>(it->second.handlers.size());
+  return it == Table().end() ? 0 : static_cast<int>(it->second.targets.size());
 }
 
 bool MessageBus::HasEntry(GameMessage message) {

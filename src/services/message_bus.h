@@ -17,8 +17,10 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "services/game_message.h"
 
 namespace Tesselon::Framework::Messaging {
@@ -27,10 +29,17 @@ namespace detail {
 struct BusTarget {
   virtual ~BusTarget() = default;
 };
-// One subscription: cleared by Unsubscribe, so a publish under way skips it.
-struct BusSlot {
-  std::shared_ptr<BusTarget> target;
-  bool live = true;
+// One message's handlers: an engine::Event of the message's kind.
+struct BusEvent {
+  virtual ~BusEvent() = default;
+  virtual void Remove(engine::EventListenerId id) = 0;
+  virtual void RemoveAll() = 0;
+};
+template <class... Payload>
+struct TypedBusEvent : BusEvent {
+  void Remove(engine::EventListenerId id) override { event.RemoveListener(id); }
+  void RemoveAll() override { event.RemoveAllListeners(); }
+  engine::Event<const Payload&...> event;
 };
 }  // namespace detail
 
@@ -66,7 +75,7 @@ class MessageBus {
   template <class... Payload>
   static void Subscribe(GameMessage message, const MessageHandler<Payload...>& handler) {
     if (!handler) return;
-    SubscribeEntry(message, typeid(Signature<Payload...>), handler.target_);
+    SubscribeEntry<Payload...>(message, handler.target_);
   }
 
   template <class... Payload>
@@ -95,36 +104,61 @@ class MessageBus {
 
   struct Entry {
     std::type_index kind = typeid(void);
-    std::vector<std::shared_ptr<detail::BusSlot>> handlers;
+    std::shared_ptr<detail::BusEvent> handlers;
+    // Who is subscribed, in order: a handler's identity is its target.
+    std::vector<std::pair<std::shared_ptr<detail::BusTarget>, engine::EventListenerId>> targets;
   };
 
   static std::map<GameMessage, Entry>& Table();
-  static void SubscribeEntry(GameMessage message, std::type_index kind,
-                             std::shared_ptr<detail::BusTarget> target);
+  // The entry of this message when its handlers are of this kind, else null.
+  static Entry* Find(GameMessage message, std::type_index kind);
+  static void Erase(std::map<GameMessage, Entry>::iterator it);
+  template <class... Payload>
+  static void SubscribeEntry(GameMessage message, std::shared_ptr<detail::BusTarget> target);
   static void UnsubscribeEntry(GameMessage message, std::type_index kind,
                                const std::shared_ptr<detail::BusTarget>& target);
-  // The entry's handlers when they are of this kind, else nothing.
-  static std::vector<std::shared_ptr<detail::BusSlot>> Snapshot(GameMessage message,
-                                                                std::type_index kind);
   static void LogHandlerError(GameMessage message, const std::string& details);
+  static void LogKindRefused(GameMessage message);
 
   template <class... Payload>
   static void PublishTo(GameMessage message, const Payload&... payload) {
-    using Target = typename MessageHandler<Payload...>::Target;
-    for (const auto& slot : Snapshot(message, typeid(Signature<Payload...>))) {
-      if (!slot->live) continue;
-      auto* target = static_cast<Target*>(slot->target.get());
-      try {
-        target->fn(payload...);
-      } catch (const std::exception& error) {
-        LogHandlerError(message, error.what());
-        return;
-      } catch (...) {
-        LogHandlerError(message, "unknown error");
-        return;
-      }
+    Entry* entry = Find(message, typeid(Signature<Payload...>));
+    if (entry == nullptr) return;
+    // Held here: the last handler may unsubscribe and take the entry with it.
+    std::shared_ptr<detail::BusEvent> handlers = entry->handlers;
+    try {
+      static_cast<detail::TypedBusEvent<Payload...>&>(*handlers).event.Invoke(payload...);
+    } catch (const std::exception& error) {
+      LogHandlerError(message, error.what());
+    } catch (...) {
+      LogHandlerError(message, "unknown error");
     }
   }
 };
+
+template <class... Payload>
+void MessageBus::SubscribeEntry(GameMessage message, std::shared_ptr<detail::BusTarget> target) {
+  const std::type_index kind = typeid(Signature<Payload...>);
+  auto& table = Table();
+  auto it = table.find(message);
+  if (it == table.end()) {
+    Entry fresh;
+    fresh.kind = kind;
+    fresh.handlers = std::make_shared<detail::TypedBusEvent<Payload...>>();
+    it = table.emplace(message, std::move(fresh)).first;
+  }
+  Entry& entry = it->second;
+  if (entry.kind != kind) {
+    LogKindRefused(message);
+    return;
+  }
+  for (const auto& [subscribed, id] : entry.targets)
+    if (subscribed == target) return;
+  using Target = typename MessageHandler<Payload...>::Target;
+  auto& event = static_cast<detail::TypedBusEvent<Payload...>&>(*entry.handlers).event;
+  const engine::EventListenerId id = event.AddListener(
+      [target](const Payload&... payload) { static_cast<Target&>(*target).fn(payload...); });
+  entry.targets.emplace_back(std::move(target), id);
+}
 
 }  // namespace Tesselon::Framework::Messaging

@@ -7,28 +7,6 @@
 
 namespace Veltrane::TesselonEngine::Services {
 
-SettingsChangedEvent::Id SettingsChangedEvent::Subscribe(Handler handler) {
-  Id id = next_++;
-  handlers_.emplace_back(id, std::move(handler));
-  return id;
-}
-
-void SettingsChangedEvent::Unsubscribe(Id id) {
-  std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
-}
-
-bool SettingsChangedEvent::IsSubscribed(Id id) const {
-  return std::any_of(handlers_.begin(), handlers_.end(),
-                     [id](const auto& entry) { return entry.first == id; });
-}
-
-void SettingsChangedEvent::Raise(SettingsOptions option, bool value) {
-  const std::vector<std::pair<Id, Handler>> snapshot = handlers_;
-  for (const auto& [id, handler] : snapshot) {
-    if (IsSubscribed(id) && handler) handler(option, value);
-  }
-}
-
 std::string SettingsService::KeyOf(SettingsOptions option) {
   return std::string(Prefix) + ToString(option);
 }

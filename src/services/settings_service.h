@@ -7,30 +7,25 @@
 // begins, and one unsubscribed meanwhile is not called.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
+#include "engine/core/event.h"
 #include "services/settings_options.h"
 
 namespace Veltrane::TesselonEngine::Services {
 
-class SettingsChangedEvent {
+// engine::Event under the names the settings callers use.
+class SettingsChangedEvent : public engine::Event<SettingsOptions, bool> {
  public:
-  using Handler = std::function<void(SettingsOptions, bool)>;
-  using Id = std::uint64_t;
+  using Handler = Listener;
+  using Id = engine::EventListenerId;
 
-  Id Subscribe(Handler handler);
-  void Unsubscribe(Id id);
-  bool HasSubscribers() const { return !handlers_.empty(); }
-  void Raise(SettingsOptions option, bool value);
-  void Clear() { handlers_.clear(); }
-
- private:
-  bool IsSubscribed(Id id) const;
-  std::vector<std::pair<Id, Handler>> handlers_;
-  Id next_ = 1;
+  Id Subscribe(Handler handler) { return AddListener(std::move(handler)); }
+  void Unsubscribe(Id id) { RemoveListener(id); }
+  bool HasSubscribers() const { return HasListeners(); }
+  void Raise(SettingsOptions option, bool value) const { Invoke(option, value); }
+  void Clear() { RemoveAllListeners(); }
 };
 
 class SettingsService {

@@ -77,12 +77,6 @@ void AppLovinMaxSDK::OnStarted() {
 }
 
 void AppLovinMaxSDK::OnDisposed() {
-  // The SDK may have been replaced (tests) and taken its events with it.
-  if (sdk_ != nullptr && engine::AdMediationIfOpen() == sdk_) {
-    for (auto& unsubscribe : unsubscribers_)
-      unsubscribe();
-  }
-  unsubscribers_.clear();
   sdk_ = nullptr;
   if (InstanceSlot().Get() == this) InstanceSlot() = {};
 }

@@ -150,21 +150,16 @@ class AppLovinMaxSDK : public engine::Component {
                          const char* loadStatus = nullptr);
   static void AddToCounter(const char* key);
 
-  // Subscribes a member handler through this component's handle, so a late event after the
-  // wrapper is gone is ignored; OnDisposed unsubscribes.
+  // Subscribes a member handler for as long as this component lives.
   template <class Event, class Method>
   void Subscribe(Event& event, Method method) {
-    auto self = HandleOf<AppLovinMaxSDK>();
-    const engine::AdSubscription id = event.Subscribe([self, method](const auto&... args) {
-      if (AppLovinMaxSDK* wrapper = self.Get()) (wrapper->*method)(args...);
-    });
-    unsubscribers_.push_back([&event, id] { event.Unsubscribe(id); });
+    Subscriptions() +=
+        event.Connect([this, method](const auto&... args) { (this->*method)(args...); });
   }
 
   // A rewarded ad was shown and has not paid yet: only then does a reward event pay.
   bool rewardArmed_ = false;
   engine::AdMediationSdk* sdk_ = nullptr;  // the SDK subscribed to (owned by its global slot)
-  std::vector<std::function<void()>> unsubscribers_;
 };
 
 }  // namespace Veltrane::TesselonEngine::SDK::AppLovin

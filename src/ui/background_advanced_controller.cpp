@@ -40,7 +40,7 @@ void AdvancedBackgroundController::OnStarted() {
   engine::Image* image = GetComponent<engine::Image>();
   backgroundImage =
       image != nullptr ? image->HandleOf<engine::Image>() : engine::Handle<engine::Image>{};
-  auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
+  auto* rect = GetRectTransform();
   rectTransform = rect != nullptr ? rect->HandleOf<engine::RectTransform>()
                                   : engine::Handle<engine::RectTransform>{};
   engine::Canvas* canvas = GetComponentInParent<engine::Canvas>(true);

@@ -8,7 +8,7 @@ void BackgroundImageController::OnStarted() {
   if (engine::Image* image = GetComponent<engine::Image>()) {
     backgroundImage = image->HandleOf<engine::Image>();
   }
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform())) {
+  if (auto* rect = GetRectTransform()) {
     rectTransform = rect->HandleOf<engine::RectTransform>();
     if (engine::RectTransform* parent = rect->ParentRectTransform()) {
       parentRect = parent->HandleOf<engine::RectTransform>();

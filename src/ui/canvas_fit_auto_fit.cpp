@@ -17,7 +17,7 @@ void CanvasAutoFit::OnCreated() {
     const bool narrower = reference.x / reference.y > screenW / screenH;
     scaler->SetMatchWidthOrHeight(narrower ? 0.0f : 1.0f);
   }
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform())) {
+  if (auto* rect = GetRectTransform()) {
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   }
   StartRoutine(RefreshCanvasSize());

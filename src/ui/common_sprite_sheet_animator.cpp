@@ -18,7 +18,7 @@ void UIGridSpriteSheetAnimator::OnCreated() {
   if (frames <= 0) frames = std::max(columns * rows, 1);
   if (setNativeCellSize && HasTexture()) {
     engine::Texture* texture = _img->GetTexture().Get();
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform())) {
+    if (auto* rect = GetRectTransform()) {
       rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
                                       static_cast<float>(texture->Width()) / Columns());
       rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,

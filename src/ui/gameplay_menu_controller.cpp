@@ -9,7 +9,7 @@ void GameMenuController::OnCreated() {
   MenuController::OnCreated();
   Veltrane::TesselonEngine::Tools::Settings::InternalAppSettings::GameplayMenuControllerName =
       Name();
-  auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
+  auto* rect = GetRectTransform();
   if (rect == nullptr) return;
   const auto corners = rect->GetWorldCorners();  // bottom left, top left, top right, bottom right
   lastPuzzlePanelRect = engine::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x,

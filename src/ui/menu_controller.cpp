@@ -12,13 +12,6 @@ namespace Veltrane::TesselonEngine::Menu {
 
 using Tween::PlaybackDirection;
 
-namespace {
-
-engine::RectTransform* RectOf(const engine::GameObject* object) {
-  return object != nullptr ? dynamic_cast<engine::RectTransform*>(object->GetTransform()) : nullptr;
-}
-
-}  // namespace
 
 // --- Registry ---
 

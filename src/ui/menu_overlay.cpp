@@ -16,7 +16,7 @@ MenuController* MenuOverlay::GetMenuController() const {
 }
 
 engine::RectTransform* MenuOverlay::GetRect() const {
-  return dynamic_cast<engine::RectTransform*>(GetTransform());
+  return GetRectTransform();
 }
 
 engine::CanvasGroup* MenuOverlay::GetCanvasGroup() const {

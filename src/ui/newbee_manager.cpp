@@ -93,8 +93,7 @@ engine::GameObject* NewbeeManager::Step3Finger() {
   if (group == nullptr) group = finger->AddComponent<engine::CanvasGroup>();
   group->SetAlpha(0.0f);
   if (engine::GameObject* tip = finger->FindChild(kFingerTipName)) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(tip->GetTransform()))
-      rect->SetAnchoredPosition({0.0f, 0.0f});
+    if (auto* rect = tip->GetRectTransform()) rect->SetAnchoredPosition({0.0f, 0.0f});
   }
   return finger;
 }
@@ -138,7 +137,7 @@ void NewbeeManager::ShowFingerOn(engine::GameObject* finger, engine::Transform* 
   if (finger == nullptr) return;
   finger->SetParent(target->GetGameObject(), false);
   finger->SetActive(true);
-  auto* rect = dynamic_cast<engine::RectTransform*>(finger->GetTransform());
+  auto* rect = finger->GetRectTransform();
   if (rect != nullptr) {
     auto* targetRect = dynamic_cast<engine::RectTransform*>(target);
     const engine::Rect area = targetRect != nullptr ? targetRect->GetRect() : engine::Rect{};

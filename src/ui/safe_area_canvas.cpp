@@ -1,28 +1,11 @@
 #include "ui/safe_area_canvas.h"
 
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/screen.h"
-
-namespace {
-
-engine::RectTransform* RectOf(const engine::Component& c) {
-  return dynamic_cast<engine::RectTransform*>(c.GetTransform());
-}
-
-// The safe area as fractions of the screen; the whole screen when it has no size.
-engine::Rect SafeFractions() {
-  const float w = static_cast<float>(engine::Screen::Width());
-  const float h = static_cast<float>(engine::Screen::Height());
-  if (w <= 0.0f || h <= 0.0f) return {0, 0, 1, 1};
-  const engine::Rect a = engine::Screen::SafeArea();
-  return {a.x / w, a.y / h, a.width / w, a.height / h};
-}
-
-}  // namespace
+#include "ui/safe_area_fractions.h"
 
 void CanvasSaveArea::OnStarted() {
-  if (engine::RectTransform* rect = RectOf(*this)) {
-    const engine::Rect f = SafeFractions();
+  if (engine::RectTransform* rect = GetRectTransform()) {
+    const engine::Rect f = SafeAreaFractions();
     rect->SetAnchors({f.x, f.y}, {f.x + f.width, f.y + f.height});
   }
 }

@@ -4,7 +4,7 @@
 #include "engine/ui/screen.h"
 
 void TopSafeAreaAdapter::OnCreated() {
-  auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
+  auto* rect = GetRectTransform();
   if (rect == nullptr) return;
   originalAnchoredPosition = rect->AnchoredPosition();
   const engine::Rect area = engine::Screen::SafeArea();

@@ -8,13 +8,6 @@
 
 namespace Veltrane::TesselonEngine::Menu {
 
-namespace {
-
-engine::RectTransform* RectOf(const engine::GameObject* object) {
-  return object != nullptr ? dynamic_cast<engine::RectTransform*>(object->GetTransform()) : nullptr;
-}
-
-}  // namespace
 
 void TabButtonBg::OnCreated() {
   openTabButtons.clear();

@@ -5,16 +5,7 @@
 void LabelToggleComponent::OnCreated() {
   engine::Toggle* toggle = button.Get();
   if (toggle == nullptr) return;
-  engine::Handle<LabelToggleComponent> self = HandleOf<LabelToggleComponent>();
-  listenedTo_ = button;
-  listener_ = toggle->onValueChanged.AddListener([self](bool isOn) {
-    if (LabelToggleComponent* c = self.Get()) c->OnToggleChanged(isOn);
-  });
-}
-
-void LabelToggleComponent::OnDisposed() {
-  if (engine::Toggle* toggle = listenedTo_.Get()) toggle->onValueChanged.RemoveListener(listener_);
-  listener_ = 0;
+  Subscriptions() += toggle->onValueChanged.Connect([this](bool isOn) { OnToggleChanged(isOn); });
 }
 
 void LabelToggleComponent::OnToggleChanged(bool isOn) {

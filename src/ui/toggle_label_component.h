@@ -23,18 +23,10 @@ class LabelToggleComponent : public engine::Component {
   void OnToggleChanged(bool isOn);
 
   std::unique_ptr<engine::Component> Clone() const override {
-    auto copy = std::make_unique<LabelToggleComponent>(*this);
-    copy->listenedTo_ = {};
-    copy->listener_ = 0;
-    return copy;
+    return std::make_unique<LabelToggleComponent>(*this);
   }
   void RemapReferences(const engine::HandleRemap& remap) override;
 
  protected:
   void OnCreated() override;
-  void OnDisposed() override;
-
- private:
-  engine::Handle<engine::Toggle> listenedTo_;
-  engine::UiListenerId listener_ = 0;
 };

@@ -5,16 +5,7 @@
 void NewLabelToggleComponent::OnCreated() {
   engine::Toggle* toggle = button.Get();
   if (toggle == nullptr) return;
-  engine::Handle<NewLabelToggleComponent> self = HandleOf<NewLabelToggleComponent>();
-  listenedTo_ = button;
-  listener_ = toggle->onValueChanged.AddListener([self](bool isOn) {
-    if (NewLabelToggleComponent* c = self.Get()) c->OnToggleChanged(isOn);
-  });
-}
-
-void NewLabelToggleComponent::OnDisposed() {
-  if (engine::Toggle* toggle = listenedTo_.Get()) toggle->onValueChanged.RemoveListener(listener_);
-  listener_ = 0;
+  Subscriptions() += toggle->onValueChanged.Connect([this](bool isOn) { OnToggleChanged(isOn); });
 }
 
 void NewLabelToggleComponent::OnToggleChanged(bool isOn) {

@@ -27,18 +27,10 @@ class NewLabelToggleComponent : public engine::Component {
   void OnToggleChanged(bool isOn);
 
   std::unique_ptr<engine::Component> Clone() const override {
-    auto copy = std::make_unique<NewLabelToggleComponent>(*this);
-    copy->listenedTo_ = {};
-    copy->listener_ = 0;
-    return copy;
+    return std::make_unique<NewLabelToggleComponent>(*this);
   }
   void RemapReferences(const engine::HandleRemap& remap) override;
 
  protected:
   void OnCreated() override;
-  void OnDisposed() override;
-
- private:
-  engine::Handle<engine::Toggle> listenedTo_;
-  engine::UiListenerId listener_ = 0;
 };

@@ -3,7 +3,7 @@
 namespace Veltrane::TesselonEngine::Tween {
 
 void SizeTween::OnInitialized() {
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform())) {
+  if (auto* rect = GetRectTransform()) {
     rect_ = rect->HandleOf<engine::RectTransform>();
   }
   spriteRenderer_ = PartRef<SpriteRendererPart>::Find(GetGameObject());

@@ -18,11 +18,13 @@
 #include <vector>
 
 #include "app/scene/app_session.h"
+#include "app/scene/headless_main_scene.h"
 #include "app/scene/main_scene.h"
 #include "app/scene/sdk_wiring.h"
 #include "content/category_picture_cache.h"
 #include "content/category_picture_local_data.h"
 #include "content/net_settings.h"
+#include "engine/app/engine_reset.h"
 #include "engine/app/engine_services.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/fixed_step_runner.h"
@@ -90,16 +92,7 @@ class CleanEngineTest : public ::testing::Test {
   void SetUp() override { Clean(); }
   void TearDown() override { Clean(); }
   static void Clean() {
-    engine::SceneManager::Reset();
-    engine::UiRender::Uninstall();
-    engine::UiRender::Reset();
-    engine::UiModule::Uninstall();
-    engine::FrameLoop::Reset();
-    engine::Time::Reset();
-    engine::Input::Install(nullptr);
-    engine::SetDevice(nullptr);
-    engine::Screen::Reset();
-    engine::DataFolder::ClearOverride();
+    engine::ResetEngine();
     UninstallServiceHooks();
     Veltrane::TesselonEngine::Tools::Settings::InternalAppSettings::ResetControllerNames();
   }
@@ -118,20 +111,14 @@ class MainSceneTest : public CleanEngineTest {
     ASSERT_TRUE(Tesselon::Scripts::Net::NetSettings::SetContentHost(content.BaseUrl()));
     // The picture cache writes at once, so none is left to land after the data folder is gone.
     Tesselon::Scripts::Net::NetSettings::SetFileExecutor(&fileExecutor);
-    engine::Screen::SetSize(540, 960);
-    services = engine::InstallEngineServices();
-    engine::UiModule::Install();
-    device = std::make_shared<engine::NullAudioDevice>();
-    RegisterMainScene({.audioDevice = device});
-    engine::SceneManager::LoadScene(kMainSceneName);
-    engine::SceneManager::ProcessPendingLoad();
-    runner = std::make_unique<engine::FixedStepRunner>();
-    runner->RunFrames(2);
+    scene = std::make_unique<HeadlessMainScene>();
+    device = scene->AudioDevice();
+    runner = &scene->Runner();
+    runner->RunFrames(1);
   }
   void TearDown() override {
-    runner.reset();
-    engine::SceneManager::Reset();
-    services.Uninstall();
+    runner = nullptr;
+    scene.reset();
     // Requests still in flight are cancelled; their continuations go with this test.
     Tesselon::Scripts::Net::NetSettings::Reset();
     content.Stop();
@@ -142,9 +129,9 @@ class MainSceneTest : public CleanEngineTest {
   engine::ScopedMemoryPreferences preferences;
   TesselonTools::EmbeddedContentService content;
   engine::InlineExecutor fileExecutor;
-  engine::EngineServices services;
+  std::unique_ptr<HeadlessMainScene> scene;
   std::shared_ptr<engine::NullAudioDevice> device;
-  std::unique_ptr<engine::FixedStepRunner> runner;
+  engine::FixedStepRunner* runner = nullptr;
 };
 
 inline void ResetAppProcessState() {

@@ -35,33 +35,20 @@ class GameScreenTest : public CleanEngineTest {
     SaveGameService::ResetForTests();
     SaveAppService::ResetForTests();
     engine::DataFolder::Set(data.Path());
-    const int w = static_cast<int>(ScreenSize().x), h = static_cast<int>(ScreenSize().y);
-    engine::Screen::SetSize(w, h);
-    services = engine::InstallEngineServices();
-    engine::UiModule::Install();
-    engine::Input::System().SetScreenSize(w, h);
+    scene = std::make_unique<HeadlessMainScene>(
+        HeadlessMainSceneOptions{.width = static_cast<int>(ScreenSize().x),
+                                 .height = static_cast<int>(ScreenSize().y),
+                                 .startOnGame = true});
     inject = std::make_unique<engine::InputInjector>(engine::Input::System());
-    device = std::make_shared<engine::NullAudioDevice>();
-    MainSceneOptions options;
-    options.audioDevice = device;
-    options.startOnGame = true;
-    RegisterMainScene(options);
-    engine::SceneManager::LoadScene(kMainSceneName);
-    engine::SceneManager::ProcessPendingLoad();
-    runner = std::make_unique<engine::FixedStepRunner>();
-    runner->RunFrames(1);
-    engine::GameObject* content = CanvasContent(kGameplayCanvasName);
-    ASSERT_NE(content, nullptr);
-    for (int i = 0; i < content->ChildCount(); ++i) {
-      if (auto* found = content->GetChild(i)->GetComponent<GamePanel>()) panel = found;
-    }
+    device = scene->AudioDevice();
+    runner = &scene->Runner();
+    panel = scene->FindGamePanel();
     ASSERT_NE(panel, nullptr);
   }
   void TearDown() override {
-    runner.reset();
-    engine::SceneManager::Reset();
+    runner = nullptr;
     inject.reset();
-    services.Uninstall();
+    scene.reset();
     SaveGameService::ResetForTests();
     SaveAppService::ResetForTests();
     CleanEngineTest::TearDown();
@@ -94,10 +81,10 @@ class GameScreenTest : public CleanEngineTest {
   const std::string kPicture = GameStartRequest::FromOptions(engine::LaunchOptions{}).pictureCode;
 
   engine::ScopedMemoryPreferences preferences;
-  engine::EngineServices services;
+  std::unique_ptr<HeadlessMainScene> scene;
   std::unique_ptr<engine::InputInjector> inject;
   std::shared_ptr<engine::NullAudioDevice> device;
-  std::unique_ptr<engine::FixedStepRunner> runner;
+  engine::FixedStepRunner* runner = nullptr;
   GamePanel* panel = nullptr;
 };
 

@@ -73,7 +73,7 @@ GameObject* Ui(const std::string& name, GameObject* parent) {
   return GameObject::CreateWith<RectTransform>(name, parent);
 }
 RectTransform* RectOf(GameObject* o) {
-  return static_cast<RectTransform*>(o->GetTransform());
+  return o->GetRectTransform();
 }
 
 std::string PngOf(int side, uint8_t red) {

@@ -161,16 +161,15 @@ class GamePanelFixture : public engine::testing_io::TempDataFolderTest {
 
     engine::GameObject* container =
         engine::GameObject::CreateWith<engine::RectTransform>("Container");
-    static_cast<engine::RectTransform*>(container->GetTransform())->SetSizeDelta({6000, 6000});
+    container->GetRectTransform()->SetSizeDelta({6000, 6000});
     screen = engine::GameObject::CreateWith<engine::RectTransform>("GamePanel");
-    screenRt = static_cast<engine::RectTransform*>(screen->GetTransform());
+    screenRt = screen->GetRectTransform();
     screenRt->SetSizeDelta({1080.0f, 1920.0f});
     engine::GameObject* boardGo =
         engine::GameObject::CreateWith<engine::RectTransform>("Board", screen);
     board = boardGo->AddComponent<Veltrane::TesselonEngine::Gameplay::Puzzle>();
     board->debugInitTime = false;
-    board->puzzlePieceContainer = static_cast<engine::RectTransform*>(container->GetTransform())
-                                      ->HandleOf<engine::RectTransform>();
+    board->puzzlePieceContainer = container->GetRectTransform()->HandleOf<engine::RectTransform>();
     engine::GameObject* final =
         engine::GameObject::CreateWith<engine::RectTransform>("Final", boardGo);
     board->imgPuzzleFinal = final->AddComponent<engine::RawImage>()->HandleOf<engine::RawImage>();
@@ -179,7 +178,7 @@ class GamePanelFixture : public engine::testing_io::TempDataFolderTest {
     board->imgPuzzleFrame = frame->AddComponent<engine::Image>()->HandleOf<engine::Graphic>();
 
     top = engine::GameObject::CreateWith<engine::RectTransform>("Top", screen);
-    static_cast<engine::RectTransform*>(top->GetTransform())->SetSizeDelta({1080.0f, 200.0f});
+    top->GetRectTransform()->SetSizeDelta({1080.0f, 200.0f});
     topGroup = top->AddComponent<engine::CanvasGroup>();
     engine::GameObject* tray =
         engine::GameObject::CreateWith<engine::RectTransform>("Tray", screen);

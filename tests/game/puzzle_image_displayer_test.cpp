@@ -54,7 +54,7 @@ class PuzzleImageDisplayerTest : public ::testing::Test {
     root->AddComponent<engine::GraphicRaycaster>();
 
     GameObject* go = GameObject::CreateWith<RectTransform>("Viewer", root);
-    rt = static_cast<RectTransform*>(go->GetTransform());
+    rt = go->GetRectTransform();
     rt->SetSizeDelta({800.0f, 400.0f});
     go->AddComponent<engine::RawImage>();
     viewer = go->AddComponent<PuzzleImageDisplayer>();
@@ -216,7 +216,7 @@ TEST_F(PuzzleImageDisplayerTest, ShowHideCloseAndReset) {
   GameObject* hidden = GameObject::CreateWith<RectTransform>("Hidden");
   hidden->SetActive(false);
   auto* early = hidden->AddComponent<PuzzleImageDisplayer>();
-  auto* hiddenRt = static_cast<RectTransform*>(hidden->GetTransform());
+  auto* hiddenRt = hidden->GetRectTransform();
   hiddenRt->SetAnchoredPosition({12, 34});
   early->ResetPosition();
   EXPECT_EQ(hiddenRt->AnchoredPosition(), (Vector2{12, 34}));

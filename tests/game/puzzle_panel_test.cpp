@@ -28,7 +28,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 RectTransform* Rt(GameObject* go) {
-  return static_cast<RectTransform*>(go->GetTransform());
+  return go->GetRectTransform();
 }
 
 // Canvas (screen pixels) > scroll view (the visible area) > content (the viewport's parent) >

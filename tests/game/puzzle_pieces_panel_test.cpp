@@ -20,7 +20,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 RectTransform* Rt(GameObject* go) {
-  return static_cast<RectTransform*>(go->GetTransform());
+  return go->GetRectTransform();
 }
 
 // --- sort order (pure) ---
@@ -107,7 +107,7 @@ class TrayTest : public testing::BoardInputFixture {
     // is the slot centre.
     board->puzzlePiecePrefab = engine::Template("Piece", [] {
       auto root = std::make_unique<GameObject>("PuzzlePiece", std::make_unique<RectTransform>());
-      static_cast<RectTransform*>(root->GetTransform())->SetAnchors({0, 0}, {0, 0});
+      root->GetRectTransform()->SetAnchors({0, 0}, {0, 0});
       auto* image = root->AddComponent<engine::RawImage>();
       auto* piece = root->AddComponent<PuzzlePiece>();
       piece->target = image->HandleOf<engine::RawImage>();

@@ -100,7 +100,7 @@ class RewardPopupsTest : public engine::testing_io::TempDataFolderTest {
   // Popups 0..7 in PopupType order; 3, 4 and 5 are the real ones.
   void Build() {
     auto root = std::make_unique<GameObject>("Popups", std::make_unique<RectTransform>());
-    static_cast<RectTransform*>(root->GetTransform())->SetSizeDelta({1080, 1920});
+    root->GetRectTransform()->SetSizeDelta({1080, 1920});
     root->AddComponent<engine::GraphicRaycaster>();
     controller = root->AddComponent<MenuControllers::PopupMenuController>();
     GameObject* content = UiObject("Content", root.get());

@@ -32,7 +32,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 RectTransform* Rt(GameObject* go) {
-  return static_cast<RectTransform*>(go->GetTransform());
+  return go->GetRectTransform();
 }
 
 class FakeAds : public Hooks::IToolBarAds {
@@ -75,7 +75,7 @@ class ToolBarTest : public testing::BoardInputFixture {
     BoardInputFixture::SetUp();
     board->puzzlePiecePrefab = engine::Template("Piece", [] {
       auto root = std::make_unique<GameObject>("PuzzlePiece", std::make_unique<RectTransform>());
-      static_cast<RectTransform*>(root->GetTransform())->SetAnchors({0, 0}, {0, 0});
+      root->GetRectTransform()->SetAnchors({0, 0}, {0, 0});
       auto* image = root->AddComponent<engine::RawImage>();
       auto* piece = root->AddComponent<PuzzlePiece>();
       piece->target = image->HandleOf<engine::RawImage>();

@@ -147,14 +147,14 @@ class BannerSceneTest : public LibrarySceneTest {
   // A scroll view with its list under `parent`, filling it.
   static engine::ListView* ScrollList(GameObject* parent, bool horizontal) {
     GameObject* area = UiObject("List", parent);
-    auto* rect = static_cast<RectTransform*>(area->GetTransform());
+    auto* rect = area->GetRectTransform();
     rect->SetPlacement({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     area->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
     GameObject* content = UiObject("Content", area);
     auto* scroll = area->AddComponent<engine::ScrollRect>();
     scroll->horizontal = horizontal;
     scroll->vertical = !horizontal;
-    scroll->SetContent(static_cast<RectTransform*>(content->GetTransform()));
+    scroll->SetContent(content->GetRectTransform());
     auto* list = area->AddComponent<engine::ListView>();
     list->orientation = horizontal ? engine::ListView::Orientation::Horizontal
                                    : engine::ListView::Orientation::Vertical;
@@ -164,7 +164,7 @@ class BannerSceneTest : public LibrarySceneTest {
   static std::unique_ptr<GameObject> ItemRoot(const std::string& name, bool horizontal,
                                               float length) {
     auto root = std::make_unique<GameObject>(name, std::make_unique<RectTransform>());
-    auto* rect = static_cast<RectTransform*>(root->GetTransform());
+    auto* rect = root->GetRectTransform();
     if (horizontal) {
       rect->SetPlacement({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {length, 0});
     } else {
@@ -195,8 +195,7 @@ class BannerSceneTest : public LibrarySceneTest {
   // The pager in a 1080 x 700 row, with its two page templates and the dot template.
   LibraryPageView* BuildPager() {
     GameObject* row = UiObject("HomePage", canvas);
-    static_cast<RectTransform*>(row->GetTransform())
-        ->SetPlacement({0, 1}, {0, 1}, {0, 1}, {0, 0}, {1080, 700});
+    row->GetRectTransform()->SetPlacement({0, 1}, {0, 1}, {0, 1}, {0, 0}, {1080, 700});
     auto* pager = row->AddComponent<LibraryPageView>();
     engine::ListView* list = ScrollList(row, true);
     list->Params().defaultItemSize = 1080;
@@ -216,12 +215,11 @@ class BannerSceneTest : public LibrarySceneTest {
     pager->mLoopListView = list->HandleOf<engine::ListView>();
     GameObject* dots = UiObject("Dots", row);
     GameObject* dot = UiObject("DotTemplate", dots);
-    static_cast<RectTransform*>(dot->GetTransform())->SetSizeDelta({24, 24});
+    dot->GetRectTransform()->SetSizeDelta({24, 24});
     UiObject("DotNormal", dot);
     UiObject("DotSelect", dot)->SetActive(false);
-    pager->mDotsRoot = static_cast<RectTransform*>(dots->GetTransform())->HandleOf<RectTransform>();
-    pager->mDotTemplate =
-        static_cast<RectTransform*>(dot->GetTransform())->HandleOf<RectTransform>();
+    pager->mDotsRoot = dots->GetRectTransform()->HandleOf<RectTransform>();
+    pager->mDotTemplate = dot->GetRectTransform()->HandleOf<RectTransform>();
     runner->RunFrames(1);
     return pager;
   }
@@ -229,8 +227,7 @@ class BannerSceneTest : public LibrarySceneTest {
   // The Daily list over a 1080 x 1500 area, with its three row templates.
   DailyTreeScrollView* BuildDailyList() {
     GameObject* area = UiObject("DailyArea", canvas);
-    static_cast<RectTransform*>(area->GetTransform())
-        ->SetPlacement({0, 1}, {0, 1}, {0, 1}, {0, 0}, {1080, 1500});
+    area->GetRectTransform()->SetPlacement({0, 1}, {0, 1}, {0, 1}, {0, 0}, {1080, 1500});
     engine::ListView* list = ScrollList(area, false);
     list->Params().defaultItemSize = 300;
     list->AddItemTemplate(DailyPage(DailyTreeScrollView::kTodayTemplate, false, 600));

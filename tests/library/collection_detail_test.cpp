@@ -81,8 +81,7 @@ std::shared_ptr<CollectionDetailOpenData> FromBanner(std::optional<int64_t> id,
 engine::Template RowTemplate() {
   return engine::Template("HomeItemPrefab", [] {
     auto row = std::make_unique<GameObject>("HomeItemPrefab", std::make_unique<RectTransform>());
-    static_cast<RectTransform*>(row->GetTransform())
-        ->SetPlacement({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 400});
+    row->GetRectTransform()->SetPlacement({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 400});
     auto* cells = row->AddComponent<LibraryPictureItemList>();
     for (int k = 0; k < 3; ++k) {
       GameObject* cell = UiObject("Cell" + std::to_string(k), row.get());
@@ -112,10 +111,9 @@ class CollectionDetailTest : public LibrarySceneTest {
 
     GameObject* screen = UiObject("CollectionDetail", subView->GetGameObject()->GetChild(0));
     GameObject* listObject = UiObject("List", screen);
-    static_cast<RectTransform*>(listObject->GetTransform())->SetSizeDelta({1080, 1200});
+    listObject->GetRectTransform()->SetSizeDelta({1080, 1200});
     GameObject* content = UiObject("Content", listObject);
-    listObject->AddComponent<engine::ScrollRect>()->SetContent(
-        static_cast<RectTransform*>(content->GetTransform()));
+    listObject->AddComponent<engine::ScrollRect>()->SetContent(content->GetRectTransform());
     auto* list = listObject->AddComponent<engine::ListView>();
     list->AddItemTemplate(RowTemplate());
     grid = screen->AddComponent<Panel::View::CollectionDetailGridView>();

@@ -60,7 +60,7 @@ std::string Page(int id, int first, int count, int64_t total) {
 
 std::unique_ptr<GameObject> Row(const std::string& name, float height) {
   auto row = std::make_unique<GameObject>(name, std::make_unique<RectTransform>());
-  auto* rect = static_cast<RectTransform*>(row->GetTransform());
+  auto* rect = row->GetRectTransform();
   rect->SetPlacement({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height});
   return row;
 }
@@ -71,14 +71,13 @@ engine::ScrollRect* ScrollView(GameObject* object, bool vertical) {
   scroll->horizontal = !vertical;
   scroll->vertical = vertical;
   GameObject* viewport = UiObject("Viewport", object);
-  auto* viewportRect = static_cast<RectTransform*>(viewport->GetTransform());
+  auto* viewportRect = viewport->GetRectTransform();
   viewportRect->SetPlacement({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   viewport->AddComponent<engine::RectMask>();
   GameObject* content = UiObject("Content", viewport);
-  static_cast<RectTransform*>(content->GetTransform())
-      ->SetPlacement({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  content->GetRectTransform()->SetPlacement({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   scroll->SetViewport(viewportRect);
-  scroll->SetContent(static_cast<RectTransform*>(content->GetTransform()));
+  scroll->SetContent(content->GetRectTransform());
   return scroll;
 }
 
@@ -152,7 +151,7 @@ class HomeFeedTest : public LibrarySceneTest {
   // The feed in a 1080 x 1600 view with the row templates it asks for.
   void BuildFeed() {
     GameObject* root = UiObject("Feed", nullptr);
-    static_cast<RectTransform*>(root->GetTransform())->SetSizeDelta({1080, 1600});
+    root->GetRectTransform()->SetSizeDelta({1080, 1600});
     ScrollView(root, true);
     list = root->AddComponent<engine::ListView>();
     list->AddItemTemplate(engine::Template("HomePage", [] { return Row("HomePage", 600); }));
@@ -160,25 +159,22 @@ class HomeFeedTest : public LibrarySceneTest {
       auto row = Row("HomeStickyHead", 150);
       auto* strip = row->AddComponent<MainStickyHeadCategoryList>();
       GameObject* content = UiObject("StripContent", row.get());
-      static_cast<RectTransform*>(content->GetTransform())
-          ->SetPlacement({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+      content->GetRectTransform()->SetPlacement({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
       GameObject* tabs = UiObject("Tabs", content);
-      static_cast<RectTransform*>(tabs->GetTransform())
-          ->SetPlacement({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+      tabs->GetRectTransform()->SetPlacement({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
       ScrollView(tabs, false);
       auto* tabList = tabs->AddComponent<engine::ListView>();
       tabList->orientation = engine::ListView::Orientation::Horizontal;
       tabList->AddItemTemplate(engine::Template("ItemPrefab", [] {
         auto tab = std::make_unique<GameObject>("ItemPrefab", std::make_unique<RectTransform>());
-        static_cast<RectTransform*>(tab->GetTransform())->SetSizeDelta({200, 96});
+        tab->GetRectTransform()->SetSizeDelta({200, 96});
         auto* item = tab->AddComponent<HomeCategoryItem>();
         item->mNameText =
             UiObject("Name", tab.get())->AddComponent<engine::Text>()->HandleOf<engine::Text>();
         return tab;
       }));
       strip->mLoopListView = tabList->HandleOf<engine::ListView>();
-      strip->content =
-          static_cast<RectTransform*>(content->GetTransform())->HandleOf<RectTransform>();
+      strip->content = content->GetRectTransform()->HandleOf<RectTransform>();
       return row;
     }));
     for (const char* name : {"ListLoading", "PageLoading", "EndLogo"})

@@ -53,7 +53,7 @@ class HomeTabTest : public LibrarySceneTest {
   // A card 600 wide, shown at x 640 from the left edge.
   LastProgress* Card() {
     GameObject* object = UiObject("LastProgress", mainCanvas->GetGameObject()->GetChild(0));
-    auto* rect = static_cast<RectTransform*>(object->GetTransform());
+    auto* rect = object->GetRectTransform();
     rect->SetPlacement({0, 0}, {0, 0}, {1, 0}, {640, 40}, {600, 210});
     auto* card = object->AddComponent<LastProgress>();
     card->progressText =
@@ -153,7 +153,7 @@ TEST_F(HomeTabTest, TheCardSlidesInWithTheLastUnfinishedPuzzleAndClosesAfterFive
   ASSERT_TRUE(card->GetGameObject()->ActiveSelf());
   EXPECT_EQ(card->Data()->PuzzleId, "last");
   EXPECT_EQ(card->progressText.Get()->GetText(), "1%");
-  auto* rect = static_cast<RectTransform*>(card->GetTransform());
+  auto* rect = card->GetRectTransform();
   runner->RunFrames(64);
   EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, 640.0f);
   runner->RunFrames(64 * 4);

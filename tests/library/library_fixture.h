@@ -124,7 +124,7 @@ class LibrarySceneTest : public engine::testing_io::TempDataFolderTest {
   template <class C = MenuController>
   C* Canvas(const std::string& name, bool active, const std::vector<std::string>& overlays) {
     auto root = std::make_unique<GameObject>(name, std::make_unique<RectTransform>());
-    static_cast<RectTransform*>(root->GetTransform())->SetSizeDelta({1080, 1920});
+    root->GetRectTransform()->SetSizeDelta({1080, 1920});
     root->AddComponent<engine::GraphicRaycaster>();
     C* controller = root->AddComponent<C>();
     controller->active = active;

@@ -297,7 +297,7 @@ TEST_F(PictureCellTest, PhoneRowsHideTheThirdCellAndLayOutSquares) {
     SCOPED_TRACE(count);
     FitUtils::picCount = count;
     GameObject* rowObject = UiObject("Row", nullptr);
-    auto* rowRect = static_cast<RectTransform*>(rowObject->GetTransform());
+    auto* rowRect = rowObject->GetRectTransform();
     rowRect->SetSizeDelta({1080, 100});
     auto* row = rowObject->AddComponent<LibraryPictureItemList>();
     std::vector<CellView<LibraryPictureItemComponent>> views;

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "services/message_bus.h"
+#include "support/event_contract.h"
 
 namespace Tesselon::Framework::Messaging {
 namespace {
@@ -138,5 +139,25 @@ TEST_F(MessageBusTest, PayloadHandlersAreKeptApartFromPlainOnes) {
   EXPECT_FALSE(MessageBus::HasEntry(kOther));
 }
 
+// The bus itself, for the shared event rules: one message's list.
+struct BusList {
+  BusList() { MessageBus::ClearAll(); }
+  ~BusList() { MessageBus::ClearAll(); }
+};
+struct BusAdapter {
+  using Event = BusList;
+  static MessageHandler<> Add(BusList&, std::function<void()> fn) {
+    MessageHandler<> handler(std::move(fn));
+    MessageBus::Subscribe(kCoins, handler);
+    return handler;
+  }
+  static void Remove(BusList&, const MessageHandler<>& handler) {
+    MessageBus::Unsubscribe(kCoins, handler);
+  }
+  static void Invoke(BusList&) { MessageBus::Publish(kCoins); }
+};
+
 }  // namespace
 }  // namespace Tesselon::Framework::Messaging
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Bus, EventContract, Tesselon::Framework::Messaging::BusAdapter);

@@ -10,6 +10,7 @@
 #include "engine/io/preference_store.h"
 #include "services/app_settings.h"
 #include "services/settings_service.h"
+#include "support/event_contract.h"
 
 namespace Veltrane::TesselonEngine::Services {
 namespace {
@@ -96,5 +97,17 @@ TEST_F(SettingsServiceTest, OptionNamesAndAnOptionOutsideTheList) {
   EXPECT_FALSE(SettingsService::GetSettingValue(unknown));
 }
 
+struct SettingsChangedAdapter {
+  using Event = SettingsChangedEvent;
+  static SettingsChangedEvent::Id Add(Event& e, std::function<void()> fn) {
+    return e.Subscribe([fn](SettingsOptions, bool) { fn(); });
+  }
+  static void Remove(Event& e, SettingsChangedEvent::Id id) { e.Unsubscribe(id); }
+  static void Invoke(Event& e) { e.Raise(SettingsOptions{}, true); }
+};
+
 }  // namespace
 }  // namespace Veltrane::TesselonEngine::Services
+
+INSTANTIATE_TYPED_TEST_SUITE_P(SettingsChanged, EventContract,
+                               Veltrane::TesselonEngine::Services::SettingsChangedAdapter);

@@ -46,9 +46,7 @@ class BackgroundTest : public ::testing::Test {
   static engine::GameObject* Ui(const std::string& name, engine::GameObject* parent) {
     return engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
   }
-  static engine::RectTransform* RectOf(engine::GameObject* o) {
-    return static_cast<engine::RectTransform*>(o->GetTransform());
-  }
+  static engine::RectTransform* RectOf(engine::GameObject* o) { return o->GetRectTransform(); }
 
   AdvancedBackgroundController* Advanced(FitMode mode) {
     engine::GameObject* bg = Ui("Background", CanvasObject());

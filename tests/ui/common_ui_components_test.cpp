@@ -69,9 +69,7 @@ class CommonUiTest : public ::testing::Test {
   static GameObject* Ui(const std::string& name, GameObject* parent = nullptr) {
     return GameObject::CreateWith<RectTransform>(name, parent);
   }
-  static RectTransform* RectOf(GameObject* o) {
-    return static_cast<RectTransform*>(o->GetTransform());
-  }
+  static RectTransform* RectOf(GameObject* o) { return o->GetRectTransform(); }
   engine::FixedStepRunner runner;
 };
 

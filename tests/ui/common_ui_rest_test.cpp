@@ -92,9 +92,7 @@ class CommonUiRestTest : public engine::testing_io::TempDataFolderTest {
   static GameObject* Ui(const std::string& name, GameObject* parent = nullptr) {
     return GameObject::CreateWith<RectTransform>(name, parent);
   }
-  static RectTransform* RectOf(GameObject* o) {
-    return static_cast<RectTransform*>(o->GetTransform());
-  }
+  static RectTransform* RectOf(GameObject* o) { return o->GetRectTransform(); }
   static engine::Text* Label(GameObject* parent, const std::string& s) {
     auto* text = Ui("Label", parent)->AddComponent<engine::Text>();
     text->SetText(s);
@@ -384,7 +382,7 @@ TEST_F(CommonUiRestTest, TextContentSizeAdjustWithoutTextWarnsAndNeverResizes) {
 TEST_F(CommonUiRestTest, TextWidthSizeFitterTracksItsTextEveryFrame) {
   if (!HasFonts()) GTEST_SKIP() << "Noto fonts are not installed";
   auto detached = std::make_unique<GameObject>("Badge", std::make_unique<RectTransform>());
-  static_cast<RectTransform*>(detached->GetTransform())->SetSizeDelta({10, 44});
+  detached->GetRectTransform()->SetSizeDelta({10, 44});
   auto label = std::make_unique<GameObject>("Label", std::make_unique<RectTransform>());
   auto* text = label->AddComponent<engine::Text>();
   text->SetText("12");

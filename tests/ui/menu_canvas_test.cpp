@@ -59,7 +59,7 @@ class MenuCanvasTest : public ::testing::Test {
   template <class C = MenuController>
   C* Canvas(const std::string& name, bool active, bool withSlide = true) {
     auto root = std::make_unique<GameObject>(name, std::make_unique<RectTransform>());
-    static_cast<RectTransform*>(root->GetTransform())->SetSizeDelta({kWidth, 1920});
+    root->GetRectTransform()->SetSizeDelta({kWidth, 1920});
     root->AddComponent<engine::GraphicRaycaster>();
     C* controller = root->AddComponent<C>();
     controller->active = active;

@@ -86,7 +86,7 @@ class MenuNavigationTest : public ::testing::Test {
   // once, as a scene load does, so the controller sees every overlay when it is created.
   MenuController* BuildCanvas(const std::string& name, const std::vector<std::string>& overlays) {
     auto root = std::make_unique<GameObject>(name, std::make_unique<RectTransform>());
-    static_cast<RectTransform*>(root->GetTransform())->SetSizeDelta({1080, 1920});
+    root->GetRectTransform()->SetSizeDelta({1080, 1920});
     root->AddComponent<engine::GraphicRaycaster>();
     auto* controller = root->AddComponent<MenuController>();
     controller->active = true;

@@ -107,14 +107,14 @@ TEST_F(NewbeeTest, SingleInstanceAndLookup) {
 
 TEST_F(NewbeeTest, FingerPointsAtTargetCentreAndGoesBackOnStop) {
   GameObject* cell = Ui("Cell");
-  static_cast<RectTransform*>(cell->GetTransform())->SetSizeDelta({200, 100});
+  cell->GetRectTransform()->SetSizeDelta({200, 100});
   NewbeeStepData data;
   data.step = NewbeeStep::Newbee_FirstOpenPictrue;
   data.stepTrans = cell->GetTransform()->HandleOf<engine::Transform>();
   manager->StartNewbeeStep(data);
   GameObject* finger = manager->Step1Finger();
   ASSERT_NE(finger, nullptr);
-  auto* rect = static_cast<RectTransform*>(finger->GetTransform());
+  auto* rect = finger->GetRectTransform();
   EXPECT_EQ(finger->Parent(), cell);
   EXPECT_TRUE(finger->ActiveSelf());
   EXPECT_EQ(rect->AnchorMin(), engine::Vector2(0, 1));

@@ -94,7 +94,7 @@ class PopupLayerTest : public ::testing::Test {
   // order. Popup 1 has no own tween; popup 2 replaces the creation step.
   void Build() {
     auto root = std::make_unique<GameObject>("Popups", std::make_unique<RectTransform>());
-    static_cast<RectTransform*>(root->GetTransform())->SetSizeDelta({1080, 1920});
+    root->GetRectTransform()->SetSizeDelta({1080, 1920});
     root->AddComponent<engine::GraphicRaycaster>();
     controller = root->AddComponent<MenuControllers::PopupMenuController>();
     GameObject* content = UiObject("Content", root.get());

@@ -52,7 +52,7 @@ GameObject* UiObject(const std::string& name, GameObject* parent) {
   return GameObject::CreateWith<RectTransform>(name, parent);
 }
 RectTransform* RectOf(GameObject* o) {
-  return static_cast<RectTransform*>(o->GetTransform());
+  return o->GetRectTransform();
 }
 
 constexpr float kSlide = 0.25f;       // 16 frames

@@ -149,7 +149,7 @@ TEST_F(KindsTest, PositionTweenWritesWorldAnchoredOrLocalPosition) {
   local->AtProgress(1.0f);
   ExpectNear(plain->GetTransform()->LocalPosition(), {1, 2, 3}, "local");
 
-  auto* rect = static_cast<engine::RectTransform*>(ui->GetTransform());
+  auto* rect = ui->GetRectTransform();
   rect->SetAnchoredPosition({5, 6});
   auto* anchored = ui->AddComponent<PositionTween>();
   EXPECT_EQ(anchored->AppliedValue(), Vector3(5, 6, 0));  // read at initialisation
@@ -174,7 +174,7 @@ TEST_F(KindsTest, ScaleSizeValueAndVolumeSetTheirProperty) {
   size->from = {10, 10};
   size->to = {30, 50};
   size->AtProgress(0.5f);
-  EXPECT_EQ(static_cast<engine::RectTransform*>(ui->GetTransform())->SizeDelta(), Vector2(20, 30));
+  EXPECT_EQ(ui->GetRectTransform()->SizeDelta(), Vector2(20, 30));
 
   engine::GameObject* spriteObject = Object("sprite");
   auto* sprite = spriteObject->AddComponent<FakeSprite>();

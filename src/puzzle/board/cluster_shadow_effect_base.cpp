@@ -11,8 +11,7 @@ BaseClusterShadowEffect::BaseClusterShadowEffect(const BaseClusterShadowEffect& 
     : engine::Component(other), textureRewriteMaterial(other.textureRewriteMaterial) {}
 
 void BaseClusterShadowEffect::OnCreated() {
-  if (auto* rt = dynamic_cast<engine::RectTransform*>(GetTransform()))
-    rectTransform_ = rt->HandleOf<engine::RectTransform>();
+  if (auto* rt = GetRectTransform()) rectTransform_ = rt->HandleOf<engine::RectTransform>();
   if (engine::RawImage* image = GetComponent<engine::RawImage>())
     rawImage = image->HandleOf<engine::RawImage>();
 }

@@ -18,7 +18,7 @@ using Tools::Settings::PuzzleSettings;
 Puzzle::~Puzzle() = default;
 
 engine::RectTransform* Puzzle::RectTransform() const {
-  return dynamic_cast<engine::RectTransform*>(GetTransform());
+  return GetRectTransform();
 }
 
 void Puzzle::OnCreated() {

@@ -19,17 +19,8 @@ void PuzzlePieceAnimation::OnCreated() {
   PuzzlePiece* piece = GetComponent<PuzzlePiece>();
   if (piece == nullptr) return;
   puzzlePiece = piece->HandleOf<PuzzlePiece>();
-  // The piece may outlive this component (or the other way round): the handler checks its owner.
-  engine::Handle<PuzzlePieceAnimation> self = HandleOf<PuzzlePieceAnimation>();
-  resetId_ = piece->OnPuzzlePieceReset.Add([self](PuzzlePiece*) {
-    if (PuzzlePieceAnimation* a = self.Get()) a->OnPuzzlePieceReset();
-  });
-}
-
-void PuzzlePieceAnimation::OnDisposed() {
-  if (PuzzlePiece* piece = puzzlePiece.Get(); piece != nullptr && resetId_ != 0)
-    piece->OnPuzzlePieceReset.Remove(resetId_);
-  resetId_ = 0;
+  Subscriptions() +=
+      piece->OnPuzzlePieceReset.Connect([this](PuzzlePiece*) { OnPuzzlePieceReset(); });
 }
 
 void PuzzlePieceAnimation::OnPuzzlePieceReset() {

@@ -43,12 +43,9 @@ class PuzzlePieceAnimation : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDisposed() override;
 
  private:
   void OnPuzzlePieceReset();
-
-  PuzzleEvent<PuzzlePiece*>::HandlerId resetId_ = 0;
 };
 
 }  // namespace Veltrane::TesselonEngine::Gameplay

@@ -22,23 +22,11 @@ void PuzzlePieceDragTilt::OnCreated() {
       tiltSpeed * static_cast<float>(std::max(engine::Screen::Width(), engine::Screen::Height()));
   // The drag handler's drag event would feed the tilt; there is no tilt to feed, so only the
   // piece's events are heard.
-  engine::Handle<PuzzlePieceDragTilt> self = HandleOf<PuzzlePieceDragTilt>();
-  auto snapped = [self](PuzzlePiece*, PuzzlePieceEventOrigin) {
-    if (PuzzlePieceDragTilt* t = self.Get()) t->OnSnapped();
-  };
-  boardId_ = piece->OnSnappedToPuzzleBoard.Add(snapped);
-  clusterId_ = piece->OnSnappedToPuzzleCluster.Add(snapped);
-  resetId_ = piece->OnPuzzlePieceReset.Add([self](PuzzlePiece*) {
-    if (PuzzlePieceDragTilt* t = self.Get()) t->OnPuzzlePieceReset();
-  });
-}
-
-void PuzzlePieceDragTilt::OnDisposed() {
-  if (PuzzlePiece* piece = puzzlePiece.Get()) {
-    piece->OnSnappedToPuzzleBoard.Remove(boardId_);
-    piece->OnSnappedToPuzzleCluster.Remove(clusterId_);
-    piece->OnPuzzlePieceReset.Remove(resetId_);
-  }
+  auto snapped = [this](PuzzlePiece*, PuzzlePieceEventOrigin) { OnSnapped(); };
+  Subscriptions() += piece->OnSnappedToPuzzleBoard.Connect(snapped);
+  Subscriptions() += piece->OnSnappedToPuzzleCluster.Connect(snapped);
+  Subscriptions() +=
+      piece->OnPuzzlePieceReset.Connect([this](PuzzlePiece*) { OnPuzzlePieceReset(); });
 }
 
 void PuzzlePieceDragTilt::OnSnapped() {

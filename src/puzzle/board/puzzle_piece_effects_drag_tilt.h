@@ -37,15 +37,10 @@ class PuzzlePieceDragTilt : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDisposed() override;
 
  private:
   void OnSnapped();
   void OnPuzzlePieceReset();
-
-  PuzzleEvent<PuzzlePiece*, PuzzlePieceEventOrigin>::HandlerId boardId_ = 0;
-  PuzzleEvent<PuzzlePiece*, PuzzlePieceEventOrigin>::HandlerId clusterId_ = 0;
-  PuzzleEvent<PuzzlePiece*>::HandlerId resetId_ = 0;
 };
 
 }  // namespace Veltrane::TesselonEngine::Gameplay

@@ -42,12 +42,12 @@ bool PuzzlePieceRenderer::Resolve() const {
 }
 
 engine::RectTransform* PuzzlePieceRenderer::RectTransform() const {
-  return dynamic_cast<engine::RectTransform*>(GetTransform());
+  return GetRectTransform();
 }
 
 engine::RectTransform* PuzzlePieceRenderer::TargetRectTransform() const {
   if (!Resolve()) return nullptr;
-  return dynamic_cast<engine::RectTransform*>(target_->GetTransform());
+  return target_->GetRectTransform();
 }
 
 PuzzlePieceMeshEffect* PuzzlePieceRenderer::TargetMeshEffect() const {

@@ -56,27 +56,13 @@ void PuzzlePieceShadow::OnCreated() {
   auto* tween =
       static_cast<Tween::ColorTween*>(GetGameObject()->AddComponentInstance(std::move(made)));
   colorTween = tween->HandleOf<Tween::ColorTween>();
-  engine::Handle<PuzzlePieceShadow> self = HandleOf<PuzzlePieceShadow>();
-  tween->OnColorUpdate.AddListener([self](engine::Color c) {
-    if (PuzzlePieceShadow* s = self.Get()) s->SetShadowColor(c);
-  });
+  Subscriptions() += tween->OnColorUpdate.Connect([this](engine::Color c) { SetShadowColor(c); });
 
-  auto snapped = [self](PuzzlePiece*, PuzzlePieceEventOrigin) {
-    if (PuzzlePieceShadow* s = self.Get()) s->OnSnapped();
-  };
-  boardId_ = piece->OnSnappedToPuzzleBoard.Add(snapped);
-  clusterId_ = piece->OnSnappedToPuzzleCluster.Add(snapped);
-  resetId_ = piece->OnPuzzlePieceReset.Add([self](PuzzlePiece*) {
-    if (PuzzlePieceShadow* s = self.Get()) s->OnPuzzlePieceReset();
-  });
-}
-
-void PuzzlePieceShadow::OnDisposed() {
-  if (PuzzlePiece* piece = puzzlePiece.Get()) {
-    piece->OnSnappedToPuzzleBoard.Remove(boardId_);
-    piece->OnSnappedToPuzzleCluster.Remove(clusterId_);
-    piece->OnPuzzlePieceReset.Remove(resetId_);
-  }
+  auto snapped = [this](PuzzlePiece*, PuzzlePieceEventOrigin) { OnSnapped(); };
+  Subscriptions() += piece->OnSnappedToPuzzleBoard.Connect(snapped);
+  Subscriptions() += piece->OnSnappedToPuzzleCluster.Connect(snapped);
+  Subscriptions() +=
+      piece->OnPuzzlePieceReset.Connect([this](PuzzlePiece*) { OnPuzzlePieceReset(); });
 }
 
 void PuzzlePieceShadow::SetShadowColor(engine::Color color) {

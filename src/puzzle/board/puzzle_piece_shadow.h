@@ -41,16 +41,11 @@ class PuzzlePieceShadow : public engine::Component {
  protected:
   void OnCreated() override;
   void OnFrame() override;
-  void OnDisposed() override;
 
  private:
   void SetShadowColor(engine::Color color);
   void OnSnapped();
   void OnPuzzlePieceReset();
-
-  PuzzleEvent<PuzzlePiece*, PuzzlePieceEventOrigin>::HandlerId boardId_ = 0;
-  PuzzleEvent<PuzzlePiece*, PuzzlePieceEventOrigin>::HandlerId clusterId_ = 0;
-  PuzzleEvent<PuzzlePiece*>::HandlerId resetId_ = 0;
 };
 
 }  // namespace Veltrane::TesselonEngine::Gameplay

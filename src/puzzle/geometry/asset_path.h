@@ -1,13 +1,11 @@
 #pragma once
-// Where the shipped assets are: $TESSELON_ASSETS when set (tests get it from CTest), else the
-// first "assets" folder found beside the executable or up to four folders above it (build trees
-// sit inside the repository), else "assets" under the working folder.
+// The shipped assets are found by the engine's lookup (engine/io/asset_folder.h); the game's
+// loaders name it through Tools.
 
-#include <filesystem>
-#include <string_view>
+#include "engine/io/asset_folder.h"
 
 namespace Veltrane::TesselonEngine::Tools {
 
-std::filesystem::path AssetPath(std::string_view relative);
+using engine::AssetPath;
 
 }  // namespace Veltrane::TesselonEngine::Tools

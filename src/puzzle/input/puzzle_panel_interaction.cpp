@@ -8,7 +8,7 @@
 namespace Veltrane::TesselonEngine::Gameplay {
 
 void PuzzlePanelInteraction::OnCreated() {
-  if (auto* rt = dynamic_cast<engine::RectTransform*>(GetTransform())) {
+  if (auto* rt = GetRectTransform()) {
     rectTransform = rt->HandleOf<engine::RectTransform>();
     if (engine::RectTransform* parent = rt->ParentRectTransform())
       parentRectTransform = parent->HandleOf<engine::RectTransform>();

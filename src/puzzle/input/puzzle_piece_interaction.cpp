@@ -39,12 +39,10 @@ void PuzzlePieceInteraction::OnCreated() {
   if (PuzzlePiece* p = GetComponent<PuzzlePiece>()) {
     piece = p->HandleOf<PuzzlePiece>();
     p->SetInteraction(this);
-    snappedHandler_ = p->OnSnappedToPuzzleBoard.Add([self](PuzzlePiece*, PuzzlePieceEventOrigin) {
-      if (PuzzlePieceInteraction* s = self.Get()) s->OnSnappedToPuzzleBoard();
-    });
-    resetHandler_ = p->OnPuzzlePieceReset.Add([self](PuzzlePiece*) {
-      if (PuzzlePieceInteraction* s = self.Get()) s->OnPuzzlePieceReset();
-    });
+    Subscriptions() += p->OnSnappedToPuzzleBoard.Connect(
+        [this](PuzzlePiece*, PuzzlePieceEventOrigin) { OnSnappedToPuzzleBoard(); });
+    Subscriptions() +=
+        p->OnPuzzlePieceReset.Connect([this](PuzzlePiece*) { OnPuzzlePieceReset(); });
   }
   if (Puzzle* board = GetComponentInParent<Puzzle>(true)) puzzle = board->HandleOf<Puzzle>();
 }
@@ -52,8 +50,6 @@ void PuzzlePieceInteraction::OnCreated() {
 void PuzzlePieceInteraction::OnDisposed() {
   if (PuzzlePiece* p = piece.Get()) {
     p->SetInteraction(nullptr);
-    p->OnSnappedToPuzzleBoard.Remove(snappedHandler_);
-    p->OnPuzzlePieceReset.Remove(resetHandler_);
   }
   activePointerEvent.reset();
 }

@@ -101,8 +101,6 @@ class PuzzlePieceInteraction : public engine::Component, public IPuzzlePieceInte
   void SetTouchable(bool on);
 
   engine::Handle<engine::EventTrigger> eventTrigger_;
-  uint64_t snappedHandler_ = 0;
-  uint64_t resetHandler_ = 0;
 };
 
 }  // namespace Veltrane::TesselonEngine::Gameplay

@@ -78,7 +78,7 @@ class UiGfxGl : public ::testing::Test {
   template <class T>
   T* Make(float x, float y, float w, float h) {
     GameObject* go = GameObject::CreateWith<RectTransform>("g", canvas_);
-    auto* rt = static_cast<RectTransform*>(go->GetTransform());
+    auto* rt = go->GetRectTransform();
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0, 0});
     rt->SetAnchoredPosition({x, y});

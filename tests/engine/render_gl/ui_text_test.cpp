@@ -82,7 +82,7 @@ class UiTextGl : public ::testing::Test {
   Text* MakeText(const std::string& s, const std::string& language, float x, float y, float w,
                  float h) {
     GameObject* go = GameObject::CreateWith<RectTransform>("text", canvas_);
-    auto* rt = static_cast<RectTransform*>(go->GetTransform());
+    auto* rt = go->GetRectTransform();
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0, 0});
     rt->SetAnchoredPosition({x, y});

@@ -15,6 +15,7 @@
 #include "engine/sdk/ad_attribution.h"
 #include "engine/sdk/ad_mediation_desktop.h"
 #include "engine/sdk/ad_mediation_fake.h"
+#include "support/event_contract.h"
 
 namespace engine {
 namespace {
@@ -35,22 +36,14 @@ void Listen(Events& events, std::vector<std::string>& log) {
   });
 }
 
-TEST(AdEventTest, HandlerRemovingItselfAndItsNeighbourDuringRaise) {
-  AdEvent<int> event;
-  std::vector<int> calls;
-  AdSubscription second = 0;
-  AdSubscription first = 0;
-  first = event.Subscribe([&](const int& v) {
-    calls.push_back(v);
-    event.Unsubscribe(first);
-    event.Unsubscribe(second);
-    event.Subscribe([&](const int& w) { calls.push_back(100 + w); });
-  });
-  second = event.Subscribe([&](const int& v) { calls.push_back(-v); });
-  event.Raise(1);
-  event.Raise(2);
-  EXPECT_EQ(calls, (std::vector<int>{1, 102}));
-}
+struct AdEventAdapter {
+  using Event = AdEvent<int>;
+  static AdSubscription Add(Event& e, std::function<void()> fn) {
+    return e.Subscribe([fn](const int&) { fn(); });
+  }
+  static void Remove(Event& e, AdSubscription id) { e.Unsubscribe(id); }
+  static void Invoke(Event& e) { e.Raise(1); }
+};
 
 TEST(FakeAdMediationTest, ScriptsSettleAtOnceAfterFramesOrNever) {
   struct Case {
@@ -228,3 +221,5 @@ TEST(AdAttributionTest, FakeRecordsAndFailsAsScripted) {
 
 }  // namespace
 }  // namespace engine
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Ad, EventContract, engine::AdEventAdapter);

@@ -51,7 +51,7 @@ class BatcherTest : public ::testing::Test {
   template <class T = Image>
   static T* Make(GameObject* parent, float x, float y, float w = 10, float h = 10) {
     GameObject* go = GameObject::CreateWith<RectTransform>("g", parent);
-    auto* rt = static_cast<RectTransform*>(go->GetTransform());
+    auto* rt = go->GetRectTransform();
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0, 0});
     rt->SetAnchoredPosition({x, y});

@@ -144,7 +144,7 @@ class ButtonTest : public ::testing::Test {
 
   Button* MakeButton(const char* name, GameObject* parent) {
     GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    auto* rt = static_cast<RectTransform*>(go->GetTransform());
+    auto* rt = go->GetRectTransform();
     rt->SetPlacement({0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100});
     go->AddComponent<Image>();
     auto* button = go->AddComponent<Button>();
@@ -163,8 +163,7 @@ class ButtonTest : public ::testing::Test {
 
 TEST_F(ButtonTest, ClicksOnlyWhenInteractableThroughItsGroups) {
   GameObject* panel = GameObject::CreateWith<RectTransform>("panel", canvas_);
-  static_cast<RectTransform*>(panel->GetTransform())
-      ->SetPlacement({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  panel->GetRectTransform()->SetPlacement({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* outer = panel->AddComponent<CanvasGroup>();
   Button* button = MakeButton("ok", panel);
   GameObject* inner = button->GetGameObject();

@@ -41,9 +41,7 @@ class CanvasTest : public ::testing::Test {
   static GameObject* MakeUi(const char* name, GameObject* parent = nullptr) {
     return GameObject::CreateWith<RectTransform>(name, parent);
   }
-  static RectTransform* Rt(GameObject* go) {
-    return static_cast<RectTransform*>(go->GetTransform());
-  }
+  static RectTransform* Rt(GameObject* go) { return go->GetRectTransform(); }
   Canvas* MakeCanvas(const char* name = "canvas") {
     GameObject* go = MakeUi(name);
     return go->AddComponent<Canvas>();
@@ -267,7 +265,7 @@ class CountingRow : public Component, public ILayoutGroup, public ILayoutElement
   void SetLayoutHorizontal() override {
     ++horizontal;
     log_->push_back(Name() + ":setH");
-    auto* rt = static_cast<RectTransform*>(GetTransform());
+    auto* rt = GetRectTransform();
     for (int i = 0; i < rt->ChildCount(); ++i) {
       auto* child = static_cast<RectTransform*>(rt->GetChild(i));
       child->SetPlacement({0, 0}, {0, 0}, {0, 0}, {10.0f * i, 0}, {10, 10});

@@ -68,9 +68,7 @@ class DropdownTest : public ::testing::Test {
     RectOf(go)->SetPlacement(amin, amax, pivot, pos, size);
     return go;
   }
-  static RectTransform* RectOf(GameObject* go) {
-    return static_cast<RectTransform*>(go->GetTransform());
-  }
+  static RectTransform* RectOf(GameObject* go) { return go->GetRectTransform(); }
   void Tap(Vector2 p) {
     system_->Process({PointerSample{0, p, {0, 0}, PointerPhase::Down}});
     system_->Process({PointerSample{0, p, {0, 0}, PointerPhase::Up}});

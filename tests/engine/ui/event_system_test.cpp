@@ -110,7 +110,7 @@ class EventSystemTest : public ::testing::Test {
   GameObject* MakeBox(const char* name, GameObject* parent, float x, float y, float w = 100,
                       float h = 100, bool record = true) {
     GameObject* go = GameObject::CreateWith<RectTransform>(name, parent ? parent : canvas_);
-    auto* rt = static_cast<RectTransform*>(go->GetTransform());
+    auto* rt = go->GetRectTransform();
     rt->SetPlacement({0, 0}, {0, 0}, {0, 0}, {0, 0}, {w, h});
     rt->SetPosition({x, y, 0});
     go->AddComponent<Box>();

@@ -41,9 +41,7 @@ class FitterTest : public ::testing::Test {
     RectOf(go)->SetPlacement({0, 0}, {0, 0}, {0.5f, 0.5f}, {300, 300}, size);
     return go;
   }
-  static RectTransform* RectOf(GameObject* go) {
-    return static_cast<RectTransform*>(go->GetTransform());
-  }
+  static RectTransform* RectOf(GameObject* go) { return go->GetRectTransform(); }
   static Vector2 SizeOf(GameObject* go) { return RectOf(go)->GetRect().size(); }
 
   GameObject* canvas_ = nullptr;

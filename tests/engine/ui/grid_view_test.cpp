@@ -35,11 +35,10 @@ class GridViewTest : public ::testing::Test {
     GameObject* canvas = GameObject::CreateWith<RectTransform>("canvas");
     canvas->AddComponent<Canvas>();
     GameObject* view = GameObject::CreateWith<RectTransform>("grid", canvas);
-    static_cast<RectTransform*>(view->GetTransform())
-        ->SetPlacement({0, 0}, {0, 0}, {0, 0}, {0, 0}, {330, 400});
+    view->GetRectTransform()->SetPlacement({0, 0}, {0, 0}, {0, 0}, {0, 0}, {330, 400});
     GameObject* content = GameObject::CreateWith<RectTransform>("content", view);
     scroll_ = view->AddComponent<ScrollRect>();
-    scroll_->SetContent(static_cast<RectTransform*>(content->GetTransform()));
+    scroll_->SetContent(content->GetRectTransform());
     grid_ = view->AddComponent<GridView>();
     grid_->AddItemTemplate(Template("Cell", [] {
       auto go = std::make_unique<GameObject>("Cell", std::make_unique<RectTransform>());

@@ -28,7 +28,7 @@ class ImageTest : public ::testing::Test {
   // A 200 x 100 rect centred on its pivot.
   Image* MakeImage(Vector2 size = {200, 100}) {
     GameObject* go = GameObject::CreateWith<RectTransform>("image");
-    auto* rt = static_cast<RectTransform*>(go->GetTransform());
+    auto* rt = go->GetRectTransform();
     rt->SetSizeDelta(size);
     return go->AddComponent<Image>();
   }

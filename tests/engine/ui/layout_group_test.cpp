@@ -69,9 +69,7 @@ class LayoutGroupTest : public ::testing::Test {
     e->SetPreferredHeight(preferred.y);
     return RectOf(go);
   }
-  static RectTransform* RectOf(GameObject* go) {
-    return static_cast<RectTransform*>(go->GetTransform());
-  }
+  static RectTransform* RectOf(GameObject* go) { return go->GetRectTransform(); }
 
   GameObject* canvas_ = nullptr;
 };

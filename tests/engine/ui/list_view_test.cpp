@@ -40,11 +40,9 @@ class Label : public Component {
 Template RowTemplate(const std::string& name, Vector2 size) {
   return Template(name, [name, size] {
     auto go = std::make_unique<GameObject>(name, std::make_unique<RectTransform>());
-    static_cast<RectTransform*>(go->GetTransform())
-        ->SetPlacement({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, size.y});
+    go->GetRectTransform()->SetPlacement({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, size.y});
     if (size.x > 0) {
-      static_cast<RectTransform*>(go->GetTransform())
-          ->SetPlacement({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {size.x, 0});
+      go->GetRectTransform()->SetPlacement({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {size.x, 0});
     }
     go->AddComponent<HitArea>();
     go->AddComponent<Label>();
@@ -65,12 +63,12 @@ class ListViewTest : public ::testing::Test {
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<GraphicRaycaster>();
     GameObject* view = GameObject::CreateWith<RectTransform>("list", canvas);
-    view_ = static_cast<RectTransform*>(view->GetTransform());
+    view_ = view->GetRectTransform();
     view_->SetPlacement({0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 400});
     view->AddComponent<HitArea>();
     GameObject* content = GameObject::CreateWith<RectTransform>("content", view);
     scroll_ = view->AddComponent<ScrollRect>();
-    scroll_->SetContent(static_cast<RectTransform*>(content->GetTransform()));
+    scroll_->SetContent(content->GetRectTransform());
     list_ = view->AddComponent<ListView>();
     list_->AddItemTemplate(RowTemplate("Row", {0, 50}));
     list_->AddItemTemplate(RowTemplate("Head", {0, 80}));

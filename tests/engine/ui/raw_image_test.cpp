@@ -30,7 +30,7 @@ class RawImageTest : public ::testing::Test {
     GameObject* canvas = GameObject::CreateWith<RectTransform>("canvas");
     canvas->AddComponent<Canvas>();
     GameObject* go = GameObject::CreateWith<RectTransform>("raw", canvas);
-    rt_ = static_cast<RectTransform*>(go->GetTransform());
+    rt_ = go->GetRectTransform();
     rt_->SetSizeDelta({40, 20});
     raw_ = go->AddComponent<RawImage>();
   }

@@ -51,7 +51,7 @@ class RaycastTest : public ::testing::Test {
   static GameObject* MakeBox(const char* name, GameObject* parent, float x, float y, float w = 100,
                              float h = 100) {
     GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    auto* rt = static_cast<RectTransform*>(go->GetTransform());
+    auto* rt = go->GetRectTransform();
     rt->SetPlacement({0, 0}, {0, 0}, {0, 0}, {0, 0}, {w, h});
     rt->SetPosition({x, y, 0});
     go->AddComponent<Box>();
@@ -133,8 +133,7 @@ TEST_F(RaycastTest, WhatCannotBeHit) {
 TEST_F(RaycastTest, ScaledCanvasUsesScreenPixels) {
   canvas_->SetScaleFactor(2);  // canvas units are 2 pixels
   GameObject* go = GameObject::CreateWith<RectTransform>("box", Root());
-  static_cast<RectTransform*>(go->GetTransform())
-      ->SetPlacement({0, 0}, {0, 0}, {0, 0}, {10, 10}, {50, 50});
+  go->GetRectTransform()->SetPlacement({0, 0}, {0, 0}, {0, 0}, {10, 10}, {50, 50});
   go->AddComponent<Box>();
   EXPECT_EQ(Hits({21, 21}), (std::vector<std::string>{"box"}));
   EXPECT_EQ(Hits({119, 119}), (std::vector<std::string>{"box"}));

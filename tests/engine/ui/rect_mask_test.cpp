@@ -40,7 +40,7 @@ class RectMaskTest : public ::testing::Test {
   // A rect whose lower-left is (x, y) from its parent's lower-left.
   static GameObject* Place(GameObject* parent, float x, float y, float w, float h) {
     GameObject* go = GameObject::CreateWith<RectTransform>("r", parent);
-    auto* rt = static_cast<RectTransform*>(go->GetTransform());
+    auto* rt = go->GetRectTransform();
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0, 0});
     rt->SetAnchoredPosition({x, y});

@@ -41,7 +41,7 @@ class RectTransformTest : public ::testing::Test {
   static RectTransform* Make(const char* name, RectTransform* parent) {
     GameObject* go = GameObject::CreateWith<RectTransform>(
         name, parent != nullptr ? parent->GetGameObject() : nullptr);
-    return static_cast<RectTransform*>(go->GetTransform());
+    return go->GetRectTransform();
   }
 
   RectTransform* parent_ = nullptr;

@@ -36,11 +36,11 @@ class ScrollRectTest : public ::testing::Test {
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<GraphicRaycaster>();
     GameObject* view = GameObject::CreateWith<RectTransform>("view", canvas);
-    view_ = static_cast<RectTransform*>(view->GetTransform());
+    view_ = view->GetRectTransform();
     view_->SetPlacement({0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 400});
     view->AddComponent<HitArea>();
     GameObject* content = GameObject::CreateWith<RectTransform>("content", view);
-    content_ = static_cast<RectTransform*>(content->GetTransform());
+    content_ = content->GetRectTransform();
     content_->SetPlacement({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1000});
     scroll_ = view->AddComponent<ScrollRect>();
     scroll_->SetContent(content_);

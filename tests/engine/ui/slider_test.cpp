@@ -57,9 +57,7 @@ class SliderTest : public ::testing::Test {
     RectOf(go)->SetPlacement(amin, amax, pivot, pos, size);
     return go;
   }
-  static RectTransform* RectOf(GameObject* go) {
-    return static_cast<RectTransform*>(go->GetTransform());
-  }
+  static RectTransform* RectOf(GameObject* go) { return go->GetRectTransform(); }
   void Send(PointerPhase phase, float x) {
     PointerEventData* live = system_->GetPointerEventData(0);
     Vector2 p{x, 120};

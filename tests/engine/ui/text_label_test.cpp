@@ -26,7 +26,7 @@ class TextLabel : public ::testing::Test {
 
   Text* MakeText(const std::string& s, Vector2 size = {400, 100}) {
     GameObject* go = GameObject::CreateWith<RectTransform>("label");
-    rt_ = static_cast<RectTransform*>(go->GetTransform());
+    rt_ = go->GetRectTransform();
     rt_->SetSizeDelta(size);
     Text* text = go->AddComponent<Text>();
     text->SetText(s);

@@ -42,8 +42,7 @@ class ToggleTest : public ::testing::Test {
   // Toggle i sits at x = 100 * i, 100 wide; its check mark is a child image.
   Toggle* MakeToggle(int i, ToggleGroup* group = nullptr, bool on = false) {
     GameObject* go = GameObject::CreateWith<RectTransform>(std::to_string(i), canvas_);
-    static_cast<RectTransform*>(go->GetTransform())
-        ->SetPlacement({0, 0}, {0, 0}, {0, 0}, {100.0f * i, 0}, {100, 100});
+    go->GetRectTransform()->SetPlacement({0, 0}, {0, 0}, {0, 0}, {100.0f * i, 0}, {100, 100});
     go->AddComponent<Image>();
     GameObject* check = GameObject::CreateWith<RectTransform>("check", go);
     auto* mark = check->AddComponent<Image>();

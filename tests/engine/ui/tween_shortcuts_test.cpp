@@ -46,7 +46,7 @@ class TweenShortcutsTest : public ::testing::Test {
 // Each shortcut, linear over 0.25 s (16 frames): halfway after 8 frames, at the end after 16.
 TEST_F(TweenShortcutsTest, EachShortcutAnimatesItsProperty) {
   GameObject* go = UiObject("target");
-  auto* rect = static_cast<RectTransform*>(go->GetTransform());
+  auto* rect = go->GetRectTransform();
   auto* group = go->AddComponent<CanvasGroup>();
   auto* image = go->AddComponent<Image>();
 
@@ -190,7 +190,7 @@ TEST_F(TweenShortcutsTest, PunchScaleSwingsAndSettlesBack) {
 
 TEST_F(TweenShortcutsTest, TweensStopWhenTheTargetIsDestroyed) {
   GameObject* go = UiObject("doomed");
-  auto* rect = static_cast<RectTransform*>(go->GetTransform());
+  auto* rect = go->GetRectTransform();
   auto* image = go->AddComponent<Image>();
   auto* group = go->AddComponent<CanvasGroup>();
   GameObject* other = UiObject("other");
@@ -212,7 +212,7 @@ TEST_F(TweenShortcutsTest, TweensStopWhenTheTargetIsDestroyed) {
 
 TEST_F(TweenShortcutsTest, KillByComponentStopsEveryShortcutOnIt) {
   GameObject* go = UiObject("target");
-  auto* rect = static_cast<RectTransform*>(go->GetTransform());
+  auto* rect = go->GetRectTransform();
   Tween move = DOAnchorPosX(*rect, 100, 1);
   Tween scale = DOScale(*rect, 2.0f, 1);
   auto* image = go->AddComponent<Image>();

@@ -53,7 +53,7 @@ class BoardFixture : public ::testing::Test {
 
     engine::GameObject* container =
         engine::GameObject::CreateWith<engine::RectTransform>("Container");
-    containerRt = static_cast<engine::RectTransform*>(container->GetTransform());
+    containerRt = container->GetRectTransform();
     containerRt->SetSizeDelta({6000.0f, 6000.0f});
     engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>("Board");
     board = go->AddComponent<Puzzle>();

@@ -47,7 +47,7 @@ class PieceRendererTest : public ::testing::Test {
     engine::SetDevice(std::make_unique<engine::NullDevice>());
     engine::SceneManager::Reset();
     board_ = engine::GameObject::CreateWith<engine::RectTransform>("board");
-    static_cast<engine::RectTransform*>(board_->GetTransform())->SetSizeDelta({600, 600});
+    board_->GetRectTransform()->SetSizeDelta({600, 600});
   }
   void TearDown() override {
     engine::SceneManager::Reset();

@@ -123,7 +123,7 @@ class BoardInputFixture : public ::testing::Test {
   static engine::RectTransform* MakeRect(const char* name, engine::GameObject* parent,
                                          engine::Vector2 size) {
     engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
-    auto* rt = static_cast<engine::RectTransform*>(go->GetTransform());
+    auto* rt = go->GetRectTransform();
     rt->SetSizeDelta(size);
     return rt;
   }

@@ -1,7 +1,7 @@
 // Any text as the app save and as a per-puzzle save on disk, read and written through the real
-// save services: start-up never throws, loaded numbers keep their meaning, the next writes
-// replace a damaged file (kept aside), what they write reads back, and nothing is written
-// outside the two save folders.
+// save services: start-up never throws, a crashed write's temporary is never read, loaded
+// numbers keep their meaning, the next writes replace a damaged file (kept aside), what they
+// write reads back, and nothing is written outside the two save folders.
 
 #include "engine/io/data_folder.h"
 #include "engine/io/files.h"
@@ -79,8 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
   const std::string text(fuzz::AsText(data, size));
   FUZZ_CHECK(engine::WriteTextFileAtomic(SaveAppService::AppDataFilePath(), text));
   FUZZ_CHECK(engine::WriteTextFileAtomic(SaveGameService::SaveFilePath(kPuzzleId), text));
+  // What a writer killed mid-write leaves: never read as a save, removed at start.
+  const fs::path temporary = SaveGameService::SaveFolder() / ".A.tmp-1-1";
+  FUZZ_CHECK(engine::WriteTextFileAtomic(temporary, text));
 
   Restart();
+  FUZZ_CHECK(!fs::exists(temporary));
+  FUZZ_CHECK(SaveGameService::GetAllSavedGames().size() <= 1);
   CheckLoadedNumbers();
   const int32_t balance = SaveAppService::GetDiamand();
   SaveAppService::AddDiamand(5);

@@ -19,6 +19,7 @@
 #include "engine/io/preference_store.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/ui_module.h"
+#include "engine/ui/world_renderer.h"
 #include "library/library_panel.h"
 #include "library/runtime_permission.h"
 #include "services/localization_manager.h"
@@ -103,6 +104,7 @@ bool AppSession::Start() {
   if (!app_.Start()) return false;
   started_ = true;
   engine::UiModule::Install();
+  engine::WorldRender::Install();  // sprites and lines under the canvases
   engine::UiRender::Install();
   engine::Log::Info("Tesselon starting");
 
@@ -188,6 +190,7 @@ void AppSession::Shutdown() {
   // The scene goes while the render and audio devices are still there.
   engine::SceneManager::Reset();
   engine::UiRender::Uninstall();
+  engine::WorldRender::Uninstall();
   engine::UiRender::Reset();
   engine::UiModule::Uninstall();
   UninstallServiceHooks();

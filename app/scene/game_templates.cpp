@@ -125,8 +125,8 @@ BoardParts BuildBoardArea(engine::GameObject* screen) {
   board->puzzlePieceContainer = HandleTo(Ui::RectOf(container));
   auto atlas = std::make_unique<Gameplay::BoardMaskAtlas>();
   const Gameplay::PuzzlePiece pieceValues;
-  atlas->highlightEffectStrength = pieceValues.highlightEffectStrength;
-  atlas->highlightEffectSize = pieceValues.highlightEffectSize;
+  atlas->highlightEffectStrength = pieceValues.HighlightStrength();
+  atlas->highlightEffectSize = pieceValues.HighlightEffectSize();
   board->maskAtlas = std::move(atlas);
 
   parts.viewport->puzzle = HandleTo(board);

@@ -1,8 +1,9 @@
 #pragma once
 // AudioDevice: where sounds are played. One-shot plays overlap (each takes its own channel) and
 // carry their own volume; the master volume and the mute switch apply on top of every play,
-// also the ones already sounding. Volumes are clamped to 0..1 (NaN counts as 0). Main thread
-// only.
+// also the ones already sounding. Volumes are clamped to 0..1 (NaN counts as 0). A play started
+// with Play has an id by which its volume can change while it sounds; an id whose play has ended
+// (or whose channel went to another play) is ignored. Main thread only.
 //
 // Implementations: SdlAudioDevice (SDL2_mixer; falls back to a silent device when no audio
 // device can be opened) and NullAudioDevice (silent, records every play for tests).
@@ -16,6 +17,9 @@
 
 namespace engine {
 
+// Names one play of one device; 0 names none.
+using AudioPlayId = std::uint64_t;
+
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
@@ -26,9 +30,13 @@ class AudioDevice {
   // The clip named after the file's stem; null, with a log line, when unreadable.
   AudioClipPtr LoadClipFile(const std::filesystem::path& path);
 
-  // Starts the clip once at `volume`, overlapping whatever already plays. False when nothing
-  // could be started (a null clip, or a clip of another kind of device).
-  virtual bool PlayOneShot(const AudioClip& clip, float volume) = 0;
+  // Starts the clip once at `volume`, overlapping whatever already plays. 0 (PlayOneShot: false)
+  // when nothing could be started (a null clip, or a clip of another kind of device).
+  virtual AudioPlayId Play(const AudioClip& clip, float volume) = 0;
+  bool PlayOneShot(const AudioClip& clip, float volume) { return Play(clip, volume) != 0; }
+  // The play's own volume from now on, while it still sounds.
+  virtual void SetPlayVolume(AudioPlayId play, float volume) = 0;
+  virtual bool IsPlaying(AudioPlayId play) const = 0;
   virtual void StopAll() = 0;
   // How many plays are sounding now.
   virtual int PlayingCount() const = 0;

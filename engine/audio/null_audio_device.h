@@ -27,7 +27,11 @@ class NullAudioDevice final : public AudioDevice {
   // A clip from WAV bytes has its real length; other non-empty bytes give a clip of length 0
   // (with a warning), since they cannot be decoded without a device.
   AudioClipPtr LoadClip(std::span<const std::uint8_t> bytes, std::string name) override;
-  bool PlayOneShot(const AudioClip& clip, float volume) override;
+  AudioPlayId Play(const AudioClip& clip, float volume) override;
+  void SetPlayVolume(AudioPlayId play, float volume) override;
+  bool IsPlaying(AudioPlayId play) const override;
+  // A play's volume now (its record keeps the one it started with); 0 for an unknown play.
+  float PlayVolume(AudioPlayId play) const;
   void StopAll() override;
   int PlayingCount() const override;
   bool IsSilent() const override { return true; }
@@ -39,13 +43,20 @@ class NullAudioDevice final : public AudioDevice {
   const std::vector<AudioPlayRecord>& Plays() const { return plays_; }
   // Forgets the record, the plays still sounding included.
   void ClearPlays() {
+    forgotten_ += plays_.size();
     plays_.clear();
+    volumes_.clear();
     firstLive_ = 0;
   }
 
  private:
+  // The record index of a play id, when it is still in the record.
+  bool IndexOf(AudioPlayId play, size_t& index) const;
+
   std::vector<AudioPlayRecord> plays_;
-  size_t firstLive_ = 0;  // plays before this index were stopped
+  std::vector<float> volumes_;  // each play's volume now
+  size_t forgotten_ = 0;        // plays dropped by ClearPlays (ids stay unique)
+  size_t firstLive_ = 0;        // plays before this index were stopped
   float now_ = 0.0f;
 };
 

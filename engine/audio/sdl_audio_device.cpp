@@ -99,8 +99,8 @@ int SdlAudioDevice::FreeChannel() const {
   return -1;
 }
 
-bool SdlAudioDevice::PlayOneShot(const AudioClip& clip, float volume) {
-  if (!clip.Chunk()) return false;
+AudioPlayId SdlAudioDevice::Play(const AudioClip& clip, float volume) {
+  if (!clip.Chunk()) return 0;
   // Only this thread starts plays and the mixer only ever ends them, so a channel found free
   // stays free until we start it; its volume is set before it makes a sound.
   int channel = FreeChannel();
@@ -111,15 +111,35 @@ bool SdlAudioDevice::PlayOneShot(const AudioClip& clip, float volume) {
   }
   if (channel < 0) {
     channel = Mix_GroupOldest(-1);
-    if (channel < 0) return false;
+    if (channel < 0) return 0;
     Mix_HaltChannel(channel);
   }
   Mix_Volume(channel, ToMixVolume(volume));
   if (Mix_PlayChannel(channel, clip.Chunk(), 0) < 0) {
     Log::Error("Audio clip {0} cannot be played: {1}", clip.Name(), Mix_GetError());
-    return false;
+    return 0;
   }
-  return true;
+  if (channelPlay_.size() < static_cast<size_t>(channels_)) channelPlay_.resize(channels_, 0);
+  channelPlay_[channel] = ++lastPlay_;
+  return lastPlay_;
+}
+
+int SdlAudioDevice::ChannelOf(AudioPlayId play) const {
+  if (play == 0) return -1;
+  for (size_t c = 0; c < channelPlay_.size(); ++c) {
+    if (channelPlay_[c] == play)
+      return Mix_Playing(static_cast<int>(c)) != 0 ? static_cast<int>(c) : -1;
+  }
+  return -1;
+}
+
+void SdlAudioDevice::SetPlayVolume(AudioPlayId play, float volume) {
+  const int channel = ChannelOf(play);
+  if (channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+}
+
+bool SdlAudioDevice::IsPlaying(AudioPlayId play) const {
+  return ChannelOf(play) >= 0;
 }
 
 void SdlAudioDevice::StopAll() {

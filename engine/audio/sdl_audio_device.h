@@ -33,7 +33,9 @@ class SdlAudioDevice final : public AudioDevice {
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
   AudioClipPtr LoadClip(std::span<const std::uint8_t> bytes, std::string name) override;
-  bool PlayOneShot(const AudioClip& clip, float volume) override;
+  AudioPlayId Play(const AudioClip& clip, float volume) override;
+  void SetPlayVolume(AudioPlayId play, float volume) override;
+  bool IsPlaying(AudioPlayId play) const override;
   void StopAll() override;
   int PlayingCount() const override;
   bool IsSilent() const override { return false; }
@@ -43,11 +45,15 @@ class SdlAudioDevice final : public AudioDevice {
  private:
   void OnMasterChanged() override;
   int FreeChannel() const;
+  // The channel still sounding the play, or -1.
+  int ChannelOf(AudioPlayId play) const;
 
   int maxChannels_;
   int channels_;
   int frequency_;
-  int frameBytes_;  // bytes per sample frame of the opened device
+  int frameBytes_;                        // bytes per sample frame of the opened device
+  std::vector<AudioPlayId> channelPlay_;  // the play each channel last started
+  AudioPlayId lastPlay_ = 0;
 };
 
 }  // namespace engine

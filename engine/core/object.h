@@ -49,6 +49,10 @@ class GameObject {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
+  // Render layer, 0 to 31 (others are clamped); cameras draw the layers in their culling mask.
+  int Layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+
   bool ActiveSelf() const { return activeSelf_; }
   void SetActive(bool active);
   // Active itself, every ancestor active, attached to a loaded scene, and not being disposed.
@@ -62,12 +66,12 @@ class GameObject {
   Scene* GetScene() const;
 
   Transform* GetTransform() const { return transform_; }
+  // The transform as a UI rect transform; null when it is a plain one.
+  RectTransform* GetRectTransform() const;
   GameObject* Parent() const { return parent_; }
   void SetParent(GameObject* parent, bool worldPositionStays = true);
   int ChildCount() const { return static_cast<int>(children_.size()); }
   GameObject* GetChild(int index) const;
-  // The transform as a UI rect transform; null when it is a plain one.
-  RectTransform* GetRectTransform() const;
   // A direct child by name, or a path "a/b/c" down the tree. Inactive children count; children
   // marked destroyed do not.
   GameObject* FindChild(std::string_view path) const;
@@ -172,6 +176,7 @@ class GameObject {
 
   std::string name_;
   HandleId id_;
+  int layer_ = 0;
   bool activeSelf_ = true;
   bool destroyRequested_ = false;
   bool disposing_ = false;

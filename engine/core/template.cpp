@@ -18,6 +18,7 @@ std::unique_ptr<Transform> CopyTransform(const Transform& source) {
 std::unique_ptr<GameObject> CopyObject(const GameObject& source, HandleRemap& remap) {
   auto copy = std::make_unique<GameObject>(source.Name(), CopyTransform(*source.GetTransform()));
   copy->SetActive(source.ActiveSelf());
+  copy->SetLayer(source.Layer());
   remap.AddObject(source.Id(), copy->Id());
   remap.AddComponent(source.GetTransform()->Id(), copy->GetTransform()->Id());
   for (int i = 1; i < source.ComponentCount(); ++i) {

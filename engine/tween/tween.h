@@ -215,8 +215,16 @@ Sequence DelayedCall(float delay, std::function<void()> callback, bool unscaledT
 inline int KillAll(bool complete = false) {
   return Tweens::Main().KillAll(complete);
 }
-inline int Kill(const void* targetKey, bool complete = false) {
+inline int Kill(TargetKey targetKey, bool complete = false) {
   return Tweens::Main().Kill(targetKey, complete);
+}
+// Kills by the object's handle id: a destroyed object's tweens are not another's at its address.
+template <class T>
+requires requires(const T& t) {
+  t.GetHandle();
+}
+int Kill(const T* object, bool complete = false) {
+  return Kill(TargetKey::Of(object), complete);
 }
 
 }  // namespace engine::tween

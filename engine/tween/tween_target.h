@@ -1,19 +1,49 @@
 #pragma once
 // What a tween animates, seen from the tween library: an identity to kill by and a liveness test.
-// The library never dereferences `key`; shortcuts for scene types pass the object's address and a
-// handle check, so a tween whose object was destroyed simply ends.
+// The identity is the target's handle id (with its handle type), never its address: a new object
+// at the address of a destroyed one is another target, so killing it cannot reach the old tweens.
+// The library never resolves the key; shortcuts for scene types add a handle check as `isAlive`,
+// so a tween whose object was destroyed simply ends.
 
+#include <concepts>
 #include <functional>
 #include <utility>
 
+#include "engine/core/handle.h"
+
 namespace engine::tween {
+
+// A handle id tagged with its handle type's registry; the default key names nothing.
+struct TargetKey {
+  const void* registry = nullptr;
+  HandleId id;
+
+  template <class T>
+  static TargetKey Of(const Handle<T>& handle) {
+    if (handle.Id().IsNull()) return {};
+    return {&GlobalHandleRegistry<typename Handle<T>::Base>(), handle.Id()};
+  }
+  // Anything with a handle: components, objects, textures.
+  template <class T>
+  requires requires(const T& t) { t.GetHandle(); }
+  static TargetKey Of(const T* object) {
+    return object != nullptr ? Of(object->GetHandle()) : TargetKey{};
+  }
+
+  bool IsNull() const { return registry == nullptr || id.IsNull(); }
+  bool operator==(const TargetKey&) const = default;
+};
 
 struct TweenTarget {
   TweenTarget() = default;
-  TweenTarget(const void* key_, std::function<bool()> isAlive_ = {})  // NOLINT: {&obj} reads well
+  TweenTarget(TargetKey key_, std::function<bool()> isAlive_ = {})  // NOLINT: {key} reads well
       : key(key_), isAlive(std::move(isAlive_)) {}
+  template <class T>
+  requires requires(const T& t) { t.GetHandle(); }
+  TweenTarget(const T* object, std::function<bool()> isAlive_ = {})  // NOLINT: {&obj} reads well
+      : key(TargetKey::Of(object)), isAlive(std::move(isAlive_)) {}
 
-  const void* key = nullptr;      // groups tweens for Kill(key); may be null
+  TargetKey key;                  // groups tweens for Kill(key); may be null
   std::function<bool()> isAlive;  // empty: always alive
 
   bool Alive() const { return !isAlive || isAlive(); }

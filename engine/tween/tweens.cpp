@@ -142,13 +142,13 @@ int Tweens::KillAll(bool complete) {
   return KillWhere([](const Node&) { return true; }, complete);
 }
 
-int Tweens::Kill(const void* targetKey, bool complete) {
-  if (targetKey == nullptr) return 0;
+int Tweens::Kill(TargetKey targetKey, bool complete) {
+  if (targetKey.IsNull()) return 0;
   return KillWhere([targetKey](const Node& n) { return n.target.key == targetKey; }, complete);
 }
 
-bool Tweens::IsTweening(const void* targetKey) const {
-  if (targetKey == nullptr) return false;
+bool Tweens::IsTweening(TargetKey targetKey) const {
+  if (targetKey.IsNull()) return false;
   for (const auto* list : {&active_, &queued_}) {
     for (const auto& slot : *list) {
       if (slot && !slot->Killed() && slot->target.key == targetKey) return true;

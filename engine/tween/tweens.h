@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/tween/node.h"
+#include "engine/tween/tween_target.h"
 
 namespace engine::tween {
 
@@ -30,8 +31,14 @@ class Tweens {
   void Clear();
   // Kill with complete=true first runs each tween to its end, firing its callbacks.
   int KillAll(bool complete = false);
-  int Kill(const void* targetKey, bool complete = false);
-  bool IsTweening(const void* targetKey) const;
+  int Kill(TargetKey targetKey, bool complete = false);
+  bool IsTweening(TargetKey targetKey) const;
+  template <class T>
+  requires requires(const T& t) { t.GetHandle(); }
+  int Kill(const T* object, bool complete = false) { return Kill(TargetKey::Of(object), complete); }
+  template <class T>
+  requires requires(const T& t) { t.GetHandle(); }
+  bool IsTweening(const T* object) const { return IsTweening(TargetKey::Of(object)); }
   size_t ActiveCount() const;  // live top-level tweens and sequences, queued ones included
 
   // For the handles and factories.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -120,6 +121,14 @@ void Canvas::OnActivated() {
 void Canvas::OnDeactivated() {
   auto& registry = Registry();
   std::erase(registry, HandleOf<Canvas>());
+}
+
+Camera* Canvas::WorldCamera() const {
+  return dynamic_cast<Camera*>(worldCamera_.Get());
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+  worldCamera_ = camera != nullptr ? camera->GetHandle() : Handle<Component>();
 }
 
 }  // namespace engine

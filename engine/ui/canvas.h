@@ -5,8 +5,8 @@
 // bottom-left). A nested canvas is placed like any other rect; it draws and sorts with its parent
 // unless it overrides sorting.
 //
-// Camera mode is drawn like an overlay; the plane distance is kept for callers and changes
-// nothing visible.
+// Camera mode is drawn like an overlay; the plane distance and the world camera are kept for
+// callers and change nothing visible.
 
 #include <vector>
 
@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Camera;
 class Graphic;
 class RectTransform;
 
@@ -28,6 +29,9 @@ class Canvas : public Component {
   void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
   float PlaneDistance() const { return planeDistance_; }
   void SetPlaneDistance(float d) { planeDistance_ = d; }
+  // The camera of a camera-mode canvas; null when none is set or it is gone.
+  Camera* WorldCamera() const;
+  void SetWorldCamera(Camera* camera);
 
   int SortOrder() const { return sortOrder_; }
   void SetSortOrder(int order) { sortOrder_ = order; }
@@ -67,6 +71,7 @@ class Canvas : public Component {
 
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   float planeDistance_ = 100.0f;
+  Handle<Component> worldCamera_;
   int sortOrder_ = 0;
   bool overrideSorting_ = false;
   float scaleFactor_ = 1.0f;

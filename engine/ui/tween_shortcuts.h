@@ -1,6 +1,6 @@
 #pragma once
 // Tween-library shortcuts for scene objects: each animates one property of a transform, canvas
-// group or graphic through engine::tween. The tween's target key is the component's address, so
+// group or graphic through engine::tween. The tween's target key is the component's handle id, so
 // engine::tween::Kill(&component) stops every shortcut on it, and it lives while the component
 // does: a tween whose component (or object) is destroyed ends at its next step without touching it.
 //

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/render/cpu_image.h"
 #include "engine/render/texture.h"
+#include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout_group.h"
@@ -45,6 +46,16 @@ float Utilities::YScale() {
   return static_cast<float>(engine::Screen::Height()) / 1920.0f;
 }
 
+float Utilities::WorldWidth() {
+  if (const engine::Camera* camera = engine::Camera::Main()) return camera->WorldWidth();
+  return static_cast<float>(engine::Screen::Width());
+}
+
+float Utilities::WorldHeight() {
+  if (const engine::Camera* camera = engine::Camera::Main()) return camera->WorldHeight();
+  return static_cast<float>(engine::Screen::Height());
+}
+
 engine::Vector2 Utilities::MousePosition() {
   if (engine::Input::TouchCount() > 0) return engine::Input::GetTouch(0).position;
   return {0.0f, 0.0f};
@@ -77,6 +88,29 @@ engine::Canvas* Utilities::GetCanvas(const engine::Transform* transform) {
     if (auto* canvas = t->GetComponent<engine::Canvas>()) return canvas;
   }
   return nullptr;
+}
+
+engine::Camera* Utilities::GetCanvasCamera(const engine::Transform* canvasChild) {
+  engine::Canvas* canvas = GetCanvas(canvasChild);
+  if (canvas == nullptr ||
+      canvas->GetRenderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay) {
+    return nullptr;
+  }
+  return canvas->WorldCamera();
+}
+
+void Utilities::CallExternalAndroid(std::string_view methodname,
+                                    const std::vector<std::string>& args) {
+  engine::Log::Warning("CallExternalAndroid {0} ({1} arguments): no host activity on this platform",
+                       methodname, args.size());
+}
+
+void Utilities::SetLayer(engine::GameObject* gameObject, int layer, bool applyToChildren) {
+  if (gameObject == nullptr) return;
+  gameObject->SetLayer(layer);
+  if (!applyToChildren) return;
+  for (int i = 0; i < gameObject->ChildCount(); ++i)
+    SetLayer(gameObject->GetChild(i), layer, true);
 }
 
 namespace {

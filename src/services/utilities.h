@@ -19,6 +19,7 @@
 #include "engine/core/math.h"
 
 namespace engine {
+class Camera;
 class Canvas;
 class GameObject;
 class Graphic;
@@ -45,6 +46,10 @@ class Utilities {
   // Screen size against the 1080 x 1920 reference.
   static float XScale();
   static float YScale();
+  // The main camera's visible world size: height 2 x its orthographic size, width that x the
+  // screen's aspect. Without a camera the world is the screen in pixels.
+  static float WorldWidth();
+  static float WorldHeight();
   static float EaseIn(float t) { return t * t * t; }
   static float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t); }
 
@@ -64,6 +69,22 @@ class Utilities {
 
   // The nearest canvas on the object or its ancestors, or null.
   static engine::Canvas* GetCanvas(const engine::Transform* transform);
+  // That canvas's camera; null for a screen-overlay canvas (and without a canvas).
+  static engine::Camera* GetCanvasCamera(const engine::Transform* canvasChild);
+
+  // Calls a method of the host activity. The desktop has none: it logs so and answers nothing
+  // (the typed form a default value).
+  static void CallExternalAndroid(std::string_view methodname,
+                                  const std::vector<std::string>& args = {});
+  template <class T>
+  static T CallExternalAndroid(std::string_view methodname,
+                               const std::vector<std::string>& args = {}) {
+    CallExternalAndroid(methodname, args);
+    return T{};
+  }
+
+  // The object's render layer, and every descendant's with applyToChildren.
+  static void SetLayer(engine::GameObject* gameObject, int layer, bool applyToChildren);
 
   // JSON-like text of a value: objects with quoted keys, arrays, strings in quotes as they are
   // (no inner escaping), booleans as true/false, anything else as its text. With addQuoteEscapes

@@ -6,8 +6,7 @@
 namespace Veltrane::TesselonEngine::Tween {
 
 TweenBase::TweenBase(const TweenBase& other)
-    : engine::Component(other),
-      playbackDirection(other.playbackDirection),
+    : engine::tween::PlaybackTween(other),
       curve(other.curve),
       unscaledTime(other.unscaledTime),
       playbackTime(other.playbackTime),

@@ -28,18 +28,18 @@
 #include <utility>
 
 #include "engine/core/component.h"
+#include "engine/tween/playback_tween.h"
 #include "ui/tween_curve.h"
 #include "ui/tween_event.h"
 
 namespace Veltrane::TesselonEngine::Tween {
 
-enum class PlaybackDirection { FORWARD = 0, BACKWARD = 1 };
+using PlaybackDirection = engine::tween::PlaybackDirection;
 enum class RepeatType { NONE = 0, ZERO_TO_ONE = 1, PING_PONG = 2 };
 
-class TweenBase : public engine::Component {
+class TweenBase : public engine::tween::PlaybackTween {
  public:
-  // Editor values.
-  PlaybackDirection playbackDirection = PlaybackDirection::FORWARD;
+  // Editor values (and the inherited playbackDirection).
   std::optional<AnimationCurve> curve;
   bool unscaledTime = false;
   float playbackTime = 0.3f;
@@ -54,8 +54,8 @@ class TweenBase : public engine::Component {
   bool isPlaying() const { return isPlaying_; }
   bool initialized() const { return initialized_; }
 
-  virtual void PlayForward(bool resetValue);
-  virtual void PlayBackward(bool resetValue);
+  void PlayForward(bool resetValue) override;
+  void PlayBackward(bool resetValue) override;
   // Plays in the direction opposite to `playbackDirection`.
   virtual void Toggle(bool reset);
   // Stops; with `reset`, applies the start state (OnReset).
@@ -64,7 +64,7 @@ class TweenBase : public engine::Component {
   // Applies a position with the current direction: no events, repetition or initialisation.
   virtual void AtProgress(float value);
   // Applies a position with events and repetition; `value()` and `playbackDirection` stay.
-  virtual void Progress(float value, PlaybackDirection direction);
+  void Progress(float value, PlaybackDirection direction) override;
 
   // Runs once; later calls do nothing.
   void Initialize();

@@ -12,8 +12,12 @@ Graphics Graphics::Of(const engine::GameObject& object) {
   if (auto* graphic = object.GetComponent<engine::Graphic>()) {
     g.uiGraphics = graphic->HandleOf<engine::Graphic>();
   }
-  g.spriteRenderer = PartRef<SpriteRendererPart>::Find(&object);
-  g.lineRenderer = PartRef<LineRendererPart>::Find(&object);
+  if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) {
+    g.spriteRenderer = sprite->HandleOf<engine::SpriteRenderer>();
+  }
+  if (auto* line = object.GetComponent<engine::LineRenderer>()) {
+    g.lineRenderer = line->HandleOf<engine::LineRenderer>();
+  }
   return g;
 }
 

@@ -15,15 +15,16 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "ui/tween_parts.h"
+#include "engine/ui/line_renderer.h"
+#include "engine/ui/sprite_renderer.h"
 
 namespace Veltrane::TesselonEngine::Tween {
 
 struct Graphics {
   engine::Handle<engine::CanvasGroup> canvasGroup;
   engine::Handle<engine::Graphic> uiGraphics;
-  PartRef<SpriteRendererPart> spriteRenderer;
-  PartRef<LineRendererPart> lineRenderer;
+  engine::Handle<engine::SpriteRenderer> spriteRenderer;
+  engine::Handle<engine::LineRenderer> lineRenderer;
 
   // The parts found on `object` now.
   static Graphics Of(const engine::GameObject& object);

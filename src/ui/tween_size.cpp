@@ -6,7 +6,9 @@ void SizeTween::OnInitialized() {
   if (auto* rect = GetRectTransform()) {
     rect_ = rect->HandleOf<engine::RectTransform>();
   }
-  spriteRenderer_ = PartRef<SpriteRendererPart>::Find(GetGameObject());
+  if (auto* sprite = GetComponent<engine::SpriteRenderer>()) {
+    spriteRenderer_ = sprite->HandleOf<engine::SpriteRenderer>();
+  }
 }
 
 void SizeTween::AtProgress(float value, PlaybackDirection direction) {
@@ -19,7 +21,7 @@ void SizeTween::Apply(engine::Vector2 size) {
   _value = size;
   if (engine::RectTransform* rect = rect_.Get()) {
     rect->SetSizeDelta(size);
-  } else if (SpriteRendererPart* sprite = spriteRenderer_.Get()) {
+  } else if (engine::SpriteRenderer* sprite = spriteRenderer_.Get()) {
     sprite->SetSize(size);
   }
 }

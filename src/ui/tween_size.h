@@ -1,12 +1,12 @@
 #pragma once
 // SizeTween: resizes its own object: the RectTransform's size delta when it has one, else the size
-// of a sprite part on the object (both looked up at initialisation), else nothing.
+// of a sprite renderer on the object (both looked up at initialisation), else nothing.
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_renderer.h"
 #include "ui/tween_base.h"
-#include "ui/tween_parts.h"
 
 namespace Veltrane::TesselonEngine::Tween {
 
@@ -34,7 +34,7 @@ class SizeTween : public TweenBase {
   void Apply(engine::Vector2 size);
 
   engine::Handle<engine::RectTransform> rect_;
-  PartRef<SpriteRendererPart> spriteRenderer_;
+  engine::Handle<engine::SpriteRenderer> spriteRenderer_;
   engine::Vector2 _value;
 };
 

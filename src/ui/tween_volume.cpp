@@ -7,7 +7,9 @@
 namespace Veltrane::TesselonEngine::Tween {
 
 void VolumeTween::OnInitialized() {
-  audioSource_ = PartRef<AudioSourcePart>::Find(GetGameObject());
+  audioSource_ = {};
+  if (auto* source = GetComponent<engine::AudioSource>())
+    audioSource_ = source->HandleOf<engine::AudioSource>();
 }
 
 void VolumeTween::AtProgress(float value, PlaybackDirection direction) {
@@ -17,7 +19,7 @@ void VolumeTween::AtProgress(float value, PlaybackDirection direction) {
 }
 
 void VolumeTween::Apply(float volume) {
-  AudioSourcePart* source = audioSource_.Get();
+  engine::AudioSource* source = audioSource_.Get();
   if (source == nullptr) {
     StopPlaying();
     engine::Log::Warning(std::string("AudioSource is missing ") + Name());

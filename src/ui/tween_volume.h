@@ -1,9 +1,10 @@
 #pragma once
-// VolumeTween: fades the volume of the audio source part on its own object (looked up at
+// VolumeTween: fades the volume of the audio source on its own object (looked up at
 // initialisation). Without one it stops and logs "AudioSource is missing <object name>".
 
+#include "engine/audio/audio_source.h"
+#include "engine/core/handle.h"
 #include "ui/tween_base.h"
-#include "ui/tween_parts.h"
 
 namespace Veltrane::TesselonEngine::Tween {
 
@@ -15,7 +16,7 @@ class VolumeTween : public TweenBase {
   float from = 0.0f;
   float to = 1.0f;
 
-  AudioSourcePart* audioSource() const { return audioSource_.Get(); }
+  engine::AudioSource* audioSource() const { return audioSource_.Get(); }
   float AppliedValue() const { return _value; }
 
   using TweenBase::AtProgress;
@@ -31,7 +32,7 @@ class VolumeTween : public TweenBase {
  private:
   void Apply(float volume);
 
-  PartRef<AudioSourcePart> audioSource_;
+  engine::Handle<engine::AudioSource> audioSource_;
   float _value = 0.0f;
 };
 

@@ -14,10 +14,12 @@
 #include "engine/render/graphics.h"
 #include "engine/render/null_device.h"
 #include "engine/render/texture.h"
+#include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
 #include "services/utilities.h"
 
 namespace Qalt {
@@ -197,6 +199,43 @@ TEST_F(UtilitiesSceneTest, CanvasChildrenAndTexture) {
   ASSERT_NE(handle.Get(), nullptr);
   EXPECT_EQ(handle.Get()->Filter(), engine::TextureFilter::Point);
   EXPECT_EQ(handle.Get()->GetPixels().GetPixel(2, 1), (engine::Color32{10, 20, 30, 40}));
+}
+
+TEST_F(UtilitiesSceneTest, WorldSizeCanvasCameraLayersAndHostCalls) {
+  engine::Screen::SetSize(300, 600);
+  EXPECT_FLOAT_EQ(Utilities::WorldWidth(), 300.0f);  // no camera: the screen in pixels
+  EXPECT_FLOAT_EQ(Utilities::WorldHeight(), 600.0f);
+  auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  camera->orthographicSize = 8.0f;
+  EXPECT_FLOAT_EQ(Utilities::WorldHeight(), 16.0f);
+  EXPECT_FLOAT_EQ(Utilities::WorldWidth(), 8.0f);
+
+  engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  engine::GameObject* child = engine::GameObject::CreateWith<engine::RectTransform>("child", root);
+  engine::GameObject* leaf = engine::GameObject::CreateWith<engine::RectTransform>("leaf", child);
+  canvas->SetWorldCamera(camera);
+  EXPECT_EQ(Utilities::GetCanvasCamera(leaf->GetTransform()), nullptr);  // an overlay has none
+  canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+  EXPECT_EQ(Utilities::GetCanvasCamera(leaf->GetTransform()), camera);
+  EXPECT_EQ(Utilities::GetCanvasCamera(nullptr), nullptr);
+
+  Utilities::SetLayer(child, 5, false);
+  EXPECT_EQ(child->Layer(), 5);
+  EXPECT_EQ(leaf->Layer(), 0);
+  Utilities::SetLayer(root, 7, true);
+  for (engine::GameObject* o : {root, child, leaf})
+    EXPECT_EQ(o->Layer(), 7);
+
+  engine::LogCapture log;
+  Utilities::CallExternalAndroid("vibrate", {"20"});
+  EXPECT_EQ(Utilities::CallExternalAndroid<int>("getBattery"), 0);
+  EXPECT_EQ(
+      log.Texts(engine::LogLevel::Warning),
+      (std::vector<std::string>{
+          "CallExternalAndroid vibrate (1 arguments): no host activity on this platform",
+          "CallExternalAndroid getBattery (0 arguments): no host activity on this platform"}));
+  engine::Screen::Reset();
 }
 
 TEST_F(UtilitiesSceneTest, GridCellSizeFillsTheConstrainedAxis) {

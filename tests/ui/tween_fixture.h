@@ -12,7 +12,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/tween_parts.h"
 
 namespace Veltrane::TesselonEngine::Tween::testing {
 
@@ -40,34 +39,6 @@ class TweenSceneTest : public ::testing::Test {
   }
 
   engine::FixedStepRunner runner;
-};
-
-// Stand-ins for the sprite, line and audio parts.
-class FakeSprite : public engine::Component, public SpriteRendererPart {
- public:
-  engine::Color GetColor() const override { return color; }
-  void SetColor(engine::Color c) override { color = c; }
-  engine::Vector2 GetSize() const override { return size; }
-  void SetSize(engine::Vector2 s) override { size = s; }
-  engine::Color color = engine::Color::White();
-  engine::Vector2 size{1, 1};
-};
-
-class FakeLine : public engine::Component, public LineRendererPart {
- public:
-  engine::Color GetStartColor() const override { return start; }
-  void SetStartColor(engine::Color c) override { start = c; }
-  engine::Color GetEndColor() const override { return end; }
-  void SetEndColor(engine::Color c) override { end = c; }
-  engine::Color start{1, 0, 0, 0.5f};
-  engine::Color end{0, 0, 1, 1};
-};
-
-class FakeAudio : public engine::Component, public AudioSourcePart {
- public:
-  float GetVolume() const override { return volume; }
-  void SetVolume(float v) override { volume = v; }
-  float volume = 1.0f;
 };
 
 }  // namespace Veltrane::TesselonEngine::Tween::testing

@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/null_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/line_renderer.h"
+#include "engine/ui/sprite_renderer.h"
 #include "tween_fixture.h"
 #include "ui/tween_alpha.h"
 #include "ui/tween_color.h"
@@ -27,9 +31,6 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
-using testing::FakeAudio;
-using testing::FakeLine;
-using testing::FakeSprite;
 using testing::TweenSceneTest;
 
 class KindsTest : public TweenSceneTest {};
@@ -177,19 +178,23 @@ TEST_F(KindsTest, ScaleSizeValueAndVolumeSetTheirProperty) {
   EXPECT_EQ(ui->GetRectTransform()->SizeDelta(), Vector2(20, 30));
 
   engine::GameObject* spriteObject = Object("sprite");
-  auto* sprite = spriteObject->AddComponent<FakeSprite>();
+  auto* sprite = spriteObject->AddComponent<engine::SpriteRenderer>();
   auto* spriteSize = spriteObject->AddComponent<SizeTween>();
   spriteSize->to = {4, 2};
   spriteSize->AtProgress(1.0f);
-  EXPECT_EQ(sprite->size, Vector2(4, 2));
+  EXPECT_EQ(sprite->GetSize(), Vector2(4, 2));
 
   engine::GameObject* speaker = Object("speaker");
-  auto* audio = speaker->AddComponent<FakeAudio>();
+  auto device = std::make_shared<engine::NullAudioDevice>();
+  auto* audio = speaker->AddComponent<engine::AudioSource>(device);
+  auto clip = std::make_shared<engine::AudioClip>("music", 4.0f);
+  ASSERT_TRUE(audio->PlayOneShot(*clip));
   auto* volume = speaker->AddComponent<VolumeTween>();
   volume->from = 1.0f;
   volume->to = 0.0f;
   volume->AtProgress(0.25f);
   EXPECT_EQ(audio->volume, 0.75f);
+  EXPECT_EQ(device->PlayVolume(1), 0.75f);  // heard at once by the play already sounding
   volume->StopTween(true);
   EXPECT_EQ(audio->volume, 1.0f);
 }
@@ -235,10 +240,12 @@ TEST_F(KindsTest, GraphicsPartPriority) {
   auto* group = grouped->AddComponent<engine::CanvasGroup>();
   auto* groupedImage = grouped->AddComponent<engine::Image>();
   engine::GameObject* lined = Object("lined");
-  auto* line = lined->AddComponent<FakeLine>();
+  auto* line = lined->AddComponent<engine::LineRenderer>();
+  line->SetStartColor({1, 0, 0, 0.5f});
+  line->SetEndColor({0, 0, 1, 1});
   engine::GameObject* sprited = Object("sprited");
-  auto* sprite = sprited->AddComponent<FakeSprite>();
-  sprited->AddComponent<FakeLine>();
+  auto* sprite = sprited->AddComponent<engine::SpriteRenderer>();
+  sprited->AddComponent<engine::LineRenderer>()->SetStartColor({1, 1, 1, 0.9f});
   engine::GameObject* bare = Object("bare");
 
   Graphics g = Graphics::Of(*grouped);
@@ -253,15 +260,16 @@ TEST_F(KindsTest, GraphicsPartPriority) {
   Graphics l = Graphics::Of(*lined);
   EXPECT_EQ(l.GetAlpha(), 0.5f);
   l.SetAlpha(0.75f);
-  EXPECT_EQ(line->start, (Color{1, 0, 0, 0.75f}));
-  EXPECT_EQ(line->end, (Color{1, 0, 0, 0.75f}));
+  EXPECT_EQ(line->GetStartColor(), (Color{1, 0, 0, 0.75f}));
+  EXPECT_EQ(line->GetEndColor(), (Color{1, 0, 0, 0.75f}));
   l.SetColor({0, 0, 1, 0.1f}, false);
-  EXPECT_EQ(line->end, (Color{0, 0, 1, 0.75f}));
+  EXPECT_EQ(line->GetEndColor(), (Color{0, 0, 1, 0.75f}));
 
   Graphics s = Graphics::Of(*sprited);
   s.SetAlpha(0.5f);
-  EXPECT_EQ(sprite->color.a, 0.5f);
-  EXPECT_EQ(sprited->GetComponent<FakeLine>()->start.a, 0.5f);  // untouched: sprite first
+  EXPECT_EQ(sprite->GetColor().a, 0.5f);
+  EXPECT_EQ(sprited->GetComponent<engine::LineRenderer>()->GetStartColor().a,
+            0.9f);  // untouched: sprite first
 
   Graphics none = Graphics::Of(*bare);
   EXPECT_EQ(none.GetAlpha(), 0.0f);

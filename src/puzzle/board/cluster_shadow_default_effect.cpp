@@ -6,14 +6,14 @@ namespace Veltrane::TesselonEngine::Gameplay {
 
 void DefaultClusterShadowEffect::OnCreated() {
   BaseClusterShadowEffect::OnCreated();
-  if (auto* tween = GetComponent<Tween::ColorTween>())
-    colorTween = tween->HandleOf<Tween::ColorTween>();
+  if (auto* tween = GetComponent<engine::tween::PlaybackTween>())
+    colorTween = tween->HandleOf<engine::tween::PlaybackTween>();
 }
 
 void DefaultClusterShadowEffect::OnClusterDrag(PuzzlePiece& target) {
   if (State) return;
   State = true;
-  if (Tween::ColorTween* tween = colorTween.Get()) tween->PlayForward(false);
+  if (engine::tween::PlaybackTween* tween = colorTween.Get()) tween->PlayForward(false);
   engine::GameObject* self = GetGameObject();
   self->SetParent(target.GetGameObject(), true);
   self->SetAsFirstSibling();
@@ -24,7 +24,7 @@ void DefaultClusterShadowEffect::OnClusterDrag(PuzzlePiece& target) {
 }
 
 void DefaultClusterShadowEffect::OnClusterDrop() {
-  if (Tween::ColorTween* tween = colorTween.Get()) tween->PlayBackward(false);
+  if (engine::tween::PlaybackTween* tween = colorTween.Get()) tween->PlayBackward(false);
   State = false;
 }
 

@@ -6,16 +6,16 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/tween/playback_tween.h"
 #include "puzzle/board/cluster_shadow_effect_base.h"
-#include "ui/tween_color.h"
 
 namespace Veltrane::TesselonEngine::Gameplay {
 
 class DefaultClusterShadowEffect : public BaseClusterShadowEffect {
  public:
-  engine::Vector2 shadowOffset;  // editor-set, world units
-  engine::Handle<Tween::ColorTween> colorTween;
-  bool State = false;  // between a drag and its drop
+  engine::Vector2 shadowOffset;                             // editor-set, world units
+  engine::Handle<engine::tween::PlaybackTween> colorTween;  // the colour tween on this object
+  bool State = false;                                       // between a drag and its drop
 
   DefaultClusterShadowEffect() = default;
   DefaultClusterShadowEffect(const DefaultClusterShadowEffect& other)

@@ -35,6 +35,11 @@ class BaseClusterShadowEffect : public engine::Component {
 
   // Grows the covered cells to take in the piece's cell.
   void AddPieceCell(const PuzzlePiece& piece);
+  // Grows the covered cells, and the render texture with them (the old shapes kept where they
+  // were), then draws the piece's mask shape from its mask tile into it: the union of the
+  // cluster's shapes at the board's piece pixel resolution. A piece without a mask tile (no atlas)
+  // only grows the cells.
+  void AddPieceShape(const PuzzlePiece& piece);
 
   virtual void OnClusterDrag(PuzzlePiece& target) = 0;
   virtual void OnClusterDrop() = 0;

@@ -40,7 +40,7 @@ void ClustersShadowEffectHandler::OnPuzzlePieceSnappedToCluster(PuzzlePiece* pie
     effect->AssignedCluster = piece->Cluster;
     effects.push_back(effect->HandleOf<BaseClusterShadowEffect>());
   }
-  effect->AddPieceCell(*piece);
+  effect->AddPieceShape(*piece);
 }
 
 void ClustersShadowEffectHandler::OnPieceDrag(PuzzlePiece* piece) {

@@ -47,6 +47,8 @@ class BasePictureItemViewData;
 
 namespace Veltrane::TesselonEngine::Gameplay {
 
+enum class PuzzlePieceAnimationType : int32_t;
+
 // One key of the neighbour search's result: a piece of the dropped group and its matches.
 struct SurroundingMatch {
   PuzzlePiece* piece = nullptr;
@@ -153,6 +155,19 @@ class Puzzle : public engine::Component {
   int FinalImageIndex() const;
   // The piece of a cell, or null.
   PuzzlePiece* PieceAt(int column, int row) const;
+
+  // --- ring animations (puzzle_ring_routines.cpp); nothing in the game starts them ---
+  // A ring grows from `centre` (board-local) by frame time x speedMultiplier x piece size each
+  // frame up to maxRadius x piece size; every piece it reaches leaves the list and plays its
+  // piece animations of `type`.
+  engine::Routine CirclePiecesAnimationRoutine(engine::Vector3 centre,
+                                               std::vector<engine::Handle<PuzzlePiece>> pieces,
+                                               PuzzlePieceAnimationType type, float maxRadius,
+                                               float speedMultiplier);
+  // Only grows a radius (frame time x speedMultiplier a frame) up to twice the row count.
+  engine::Routine ConerCirclePiecesAnimationRoutine(engine::Handle<PuzzlePiece> startPiece,
+                                                    PuzzlePieceAnimationType type,
+                                                    float speedMultiplier);
 
  protected:
   void OnCreated() override;

@@ -16,7 +16,8 @@ constexpr float kScaleTweenTime = 0.25f;
 constexpr float kMinScaleTweenTime = 0.1f;
 constexpr float kBoundsMoveTime = 0.25f;
 
-engine::tween::TweenTarget TargetOf(const void* key, engine::Handle<PuzzlePiece> piece) {
+template <class T>
+engine::tween::TweenTarget TargetOf(const T* key, engine::Handle<PuzzlePiece> piece) {
   return engine::tween::TweenTarget(key, [piece] { return piece.IsAlive(); });
 }
 

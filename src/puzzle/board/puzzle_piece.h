@@ -41,6 +41,10 @@ class PuzzlePiece : public PuzzlePieceRenderer {
   float highlightEffectSize = 2.5f;
   float conncetAnimTime = 0.15f;  // seconds, lock and join slides
 
+  // The highlight values the mask atlas takes from the piece template.
+  engine::Vector4 HighlightStrength() const { return highlightEffectStrength; }
+  float HighlightEffectSize() const { return highlightEffectSize; }
+
   engine::Handle<engine::Component> puzzle;  // the board (a Puzzle)
   Model::Polygon Polygon;
   int indexX = 0;

@@ -25,15 +25,15 @@ void PuzzlePieceAnimation::OnCreated() {
 
 void PuzzlePieceAnimation::OnPuzzlePieceReset() {
   for (const auto& handle : animations) {
-    if (Tween::TweenBase* tween = handle.Get())
-      tween->Progress(0.0f, Tween::PlaybackDirection::FORWARD);
+    if (engine::tween::PlaybackTween* tween = handle.Get())
+      tween->Progress(0.0f, engine::tween::PlaybackDirection::FORWARD);
   }
 }
 
 void PuzzlePieceAnimation::PlayAnimations() {
   if (!IsEnabled()) return;
   for (const auto& handle : animations) {
-    if (Tween::TweenBase* tween = handle.Get()) tween->PlayForward(false);
+    if (engine::tween::PlaybackTween* tween = handle.Get()) tween->PlayForward(false);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// PuzzlePieceAnimation: an optional piece component holding tween components that play when the
-// piece snaps. A reset of the piece snaps every tween back to its start (progress 0).
+// PuzzlePieceAnimation: an optional piece component holding tween components (as playback tweens)
+// that play when the piece snaps. A reset of the piece snaps every tween back to its start
+// (progress 0).
 // PlayAnimations is called by the board's ring routine, which the game does not start.
 
 #include <cstdint>
@@ -9,9 +10,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/tween/playback_tween.h"
 #include "puzzle/board/puzzle_events.h"
 #include "puzzle/board/puzzle_piece.h"
-#include "ui/tween_base.h"
 
 namespace Veltrane::TesselonEngine::Gameplay {
 
@@ -25,7 +26,7 @@ class PuzzlePieceAnimation : public engine::Component {
   // Editor-set.
   Gameplay::PuzzlePieceAnimationType pieceAnimationType =
       Gameplay::PuzzlePieceAnimationType::SnappedToBoardAnimation;
-  std::vector<engine::Handle<Tween::TweenBase>> animations;
+  std::vector<engine::Handle<engine::tween::PlaybackTween>> animations;
 
   engine::Handle<PuzzlePiece> puzzlePiece;  // found on this object in OnCreated
 

@@ -47,15 +47,10 @@ void PuzzlePieceShadow::OnCreated() {
   shadow->SetEffectColor(engine::Color::Clear());
   shadowComponent = shadow->HandleOf<engine::Shadow>();
 
-  // The tween drives the shadow only: left to its default it would tint the piece itself. Set up
-  // before it is added, because adding it to a live object initialises it at once.
-  auto made = std::make_unique<Tween::ColorTween>();
-  made->customObjects.reset();
-  made->from = engine::Color::Clear();
-  made->to = shadowColor;
-  auto* tween =
-      static_cast<Tween::ColorTween*>(GetGameObject()->AddComponentInstance(std::move(made)));
-  colorTween = tween->HandleOf<Tween::ColorTween>();
+  auto* tween = GetGameObject()->AddComponent<engine::tween::ColorPlaybackTween>();
+  tween->from = engine::Color::Clear();
+  tween->to = shadowColor;
+  colorTween = tween->HandleOf<engine::tween::ColorPlaybackTween>();
   Subscriptions() += tween->OnColorUpdate.Connect([this](engine::Color c) { SetShadowColor(c); });
 
   auto snapped = [this](PuzzlePiece*, PuzzlePieceEventOrigin) { OnSnapped(); };
@@ -76,8 +71,8 @@ void PuzzlePieceShadow::OnSnapped() {
 
 void PuzzlePieceShadow::OnPuzzlePieceReset() {
   SetEnabled(defaultState);
-  if (Tween::ColorTween* tween = colorTween.Get())
-    tween->playbackDirection = Tween::PlaybackDirection::FORWARD;
+  if (engine::tween::ColorPlaybackTween* tween = colorTween.Get())
+    tween->playbackDirection = engine::tween::PlaybackDirection::FORWARD;
   SetShadowColor(engine::Color::Clear());
 }
 
@@ -107,8 +102,8 @@ void PuzzlePieceShadow::OnFrame() {
     direction = -direction;
   }
   shadow->SetEffectDistance(direction * shadowOffset);
-  if (Tween::ColorTween* tween = colorTween.Get())
-    tween->Progress(std::min(tilt.Magnitude(), 1.0f), Tween::PlaybackDirection::FORWARD);
+  if (engine::tween::ColorPlaybackTween* tween = colorTween.Get())
+    tween->Progress(std::min(tilt.Magnitude(), 1.0f), engine::tween::PlaybackDirection::FORWARD);
 }
 
 }  // namespace Veltrane::TesselonEngine::Gameplay

@@ -198,7 +198,7 @@ TEST_F(SequenceTest, DeadChildTargetLeavesTheRestRunning) {
                 ++goneSets;
                 gone = v;
               },
-              1.0f, 1.0f, TweenTarget{&gone, [&] { return alive; }})
+              1.0f, 1.0f, TweenTarget{{}, [&] { return alive; }})
                .OnComplete(Note("gone end")))
       .Join(Linear(kept, 1.0f, 1.0f, "kept"))
       .AppendCallback(Note("after"));

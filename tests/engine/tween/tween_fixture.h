@@ -6,11 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/tween/tween.h"
 
 namespace engine::tween::testing {
 
 inline constexpr float kStep = 1.0f / 64.0f;
+
+// A thing with a handle, to key tweens by, without a scene.
+struct Keyed {
+  using HandleBase = Keyed;
+  Keyed() : id(GlobalHandleRegistry<Keyed>().Register(this)) {}
+  ~Keyed() { GlobalHandleRegistry<Keyed>().Unregister(id); }
+  Keyed(const Keyed&) = delete;
+  Keyed& operator=(const Keyed&) = delete;
+  Handle<Keyed> GetHandle() const { return Handle<Keyed>(id); }
+  HandleId id;
+};
 
 class TweenTest : public ::testing::Test {
  protected:

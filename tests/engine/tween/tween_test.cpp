@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/tween/tween.h"
 #include "tween_fixture.h"
@@ -184,7 +185,7 @@ TEST_F(TweenTest, KillWithAndWithoutCompletion) {
   ta.OnKill(Note("a kill"));
   Tween tb = To(b.Get(), b.Set(), 8.0f, 1.0f).SetEase(Ease::Linear).OnComplete(Note("b done"));
   tb.OnKill(Note("b kill"));
-  int key = 0;
+  testing::Keyed key;
   To(c.Get(), c.Set(), 8.0f, 1.0f, TweenTarget{&key}).SetEase(Ease::Linear);
   Run(0.25f);
   ta.Kill();
@@ -202,6 +203,31 @@ TEST_F(TweenTest, KillWithAndWithoutCompletion) {
   Run(1.0f);
   EXPECT_FLOAT_EQ(a.value, 2.0f);
   EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(TweenTest, NewTargetAtAReusedAddressIsAnotherTarget) {
+  Box<float> old{0};
+  std::optional<testing::Keyed> slot;
+  slot.emplace();
+  const void* address = &*slot;
+  Tween first = To(old.Get(), old.Set(), 8.0f, 1.0f, TweenTarget{&*slot})
+                    .SetEase(Ease::Linear)
+                    .OnComplete(Note("old done"));
+  slot.reset();
+  slot.emplace();
+  ASSERT_EQ(address, &*slot);  // the new one lives where the old one did
+
+  EXPECT_FALSE(Tweens::Main().IsTweening(&*slot));
+  EXPECT_EQ(Kill(&*slot, true), 0);  // completing the old tween here would run its callback
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(first.IsActive());
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(old.value, 4.0f);
+
+  Box<float> fresh{0};
+  To(fresh.Get(), fresh.Set(), 1.0f, 1.0f, TweenTarget{&*slot});
+  EXPECT_EQ(Kill(&*slot), 1);
+  EXPECT_TRUE(first.IsActive());
 }
 
 TEST_F(TweenTest, KillAllCompletingRunsEveryCompletion) {
@@ -229,7 +255,7 @@ TEST_F(TweenTest, DeadTargetEndsTweenWithoutCallbacks) {
                  ++setterCalls;
                  raw->value = v;
                },
-               1.0f, 1.0f, TweenTarget{raw, [&alive] { return alive; }})
+               1.0f, 1.0f, TweenTarget{{}, [&alive] { return alive; }})
                 .OnUpdate(Note("update"))
                 .OnComplete(Note("complete"))
                 .OnKill(Note("kill"));

@@ -8,6 +8,10 @@
 
 #include "board_test_fixture.h"
 #include "engine/core/template.h"
+#include "engine/render/null_device.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/shadow.h"
 #include "puzzle/board/cluster_shadow_default_effect.h"
@@ -15,6 +19,8 @@
 #include "puzzle/board/puzzle_piece_effects_animation.h"
 #include "puzzle/board/puzzle_piece_effects_drag_tilt.h"
 #include "puzzle/board/puzzle_piece_shadow.h"
+#include "puzzle/board/puzzle_settings_table.h"
+#include "ui/tween_color.h"
 #include "ui/tween_value.h"
 
 namespace Veltrane::TesselonEngine::Gameplay::testing {
@@ -52,7 +58,8 @@ class PieceEffectsTest : public BoardFixture {
       auto* anim = root->AddComponent<PuzzlePieceAnimation>();
       anim->SetEnabled(placed.animation);
       anim->pieceAnimationType = PuzzlePieceAnimationType::SnappedToClusterAnimation;
-      anim->animations = {a->HandleOf<Tween::TweenBase>(), b->HandleOf<Tween::TweenBase>()};
+      anim->animations = {a->HandleOf<engine::tween::PlaybackTween>(),
+                          b->HandleOf<engine::tween::PlaybackTween>()};
       engine::GameObject::Attach(std::move(fx), root.get());
       return root;
     });
@@ -115,6 +122,54 @@ TEST_F(PieceEffectsTest, DisabledAnimationPlaysNothingButStillResets) {
   tweens[1]->Progress(1.0f, Tween::PlaybackDirection::FORWARD);
   p->ResetToDefault();
   EXPECT_FLOAT_EQ(tweens[1]->AppliedValue(), 2.0f);
+}
+
+// The ring reaches pieces in order of distance, each once, plays only the animations of its type,
+// and ends at its largest radius.
+TEST_F(PieceEffectsTest, RingPlaysPiecesAsItReachesThem) {
+  UsePieces({});
+  Start(2, 2);
+  const float size = board->PuzzlePieceRectSize;
+  ASSERT_GT(size, 0.0f);
+  PuzzlePiece* near = At(0, 0);
+  PuzzlePiece* middle = At(1, 0);
+  PuzzlePiece* far = At(0, 1);
+  near->GetTransform()->SetLocalPosition({0.5f * size, 0.0f, 0.0f});
+  middle->GetTransform()->SetLocalPosition({0.0f, -1.5f * size, 0.0f});
+  far->GetTransform()->SetLocalPosition({2.5f * size, 0.0f, 0.0f});
+  auto playing = [&](PuzzlePiece* p) { return Tweens(p)[0]->isPlaying(); };
+  std::vector<engine::Handle<PuzzlePiece>> pieces;
+  for (PuzzlePiece* p : {near, middle, far})
+    pieces.push_back(p->HandleOf<PuzzlePiece>());
+
+  // A ring of the other type reaches them all and plays nothing.
+  board->StartRoutine(board->CirclePiecesAnimationRoutine(
+      {}, pieces, PuzzlePieceAnimationType::SnappedToBoardAnimation, 3.0f, 4.0f));
+  runner->RunSeconds(1.0);
+  EXPECT_FALSE(playing(near) || playing(middle) || playing(far));
+
+  // One piece size a second, up to two sizes.
+  const engine::RoutineId ring = board->StartRoutine(board->CirclePiecesAnimationRoutine(
+      {}, pieces, PuzzlePieceAnimationType::SnappedToClusterAnimation, 2.0f, 1.0f));
+  runner->RunSeconds(0.25);
+  EXPECT_FALSE(playing(near));
+  runner->RunSeconds(0.3125);
+  EXPECT_TRUE(playing(near));
+  EXPECT_FALSE(playing(middle));
+  runner->RunSeconds(1.0);
+  EXPECT_TRUE(playing(middle));
+  runner->RunSeconds(1.0);
+  EXPECT_FALSE(engine::RoutineScheduler::Main().IsRunning(ring));
+  EXPECT_FALSE(playing(far));  // beyond the largest radius
+
+  // The corner ring only counts up to twice the row count (4 here) and touches nothing.
+  const engine::RoutineId corner = board->StartRoutine(board->ConerCirclePiecesAnimationRoutine(
+      far->HandleOf<PuzzlePiece>(), PuzzlePieceAnimationType::SnappedToClusterAnimation, 2.0f));
+  runner->RunSeconds(1.5);
+  EXPECT_TRUE(engine::RoutineScheduler::Main().IsRunning(corner));
+  runner->RunSeconds(1.0);
+  EXPECT_FALSE(engine::RoutineScheduler::Main().IsRunning(corner));
+  EXPECT_FALSE(playing(far));
 }
 
 // Snap switches both components off and levels the piece; a reset brings back the placed state.
@@ -192,7 +247,7 @@ TEST_F(PieceEffectsTest, ShadowStaysInvisibleThroughDragsSnapsAndResets) {
   // The shadow sits on the piece's image; the tween that feeds it sits on the component's object.
   ASSERT_NE(p->TargetRectTransform(), nullptr);
   EXPECT_EQ(shadow->shadowComponent->GetGameObject(), p->TargetRectTransform()->GetGameObject());
-  Tween::ColorTween* tween = shadow->colorTween.Get();
+  engine::tween::ColorPlaybackTween* tween = shadow->colorTween.Get();
   ASSERT_NE(tween, nullptr);
   EXPECT_EQ(tween->GetGameObject(), p->GetGameObject());
   EXPECT_EQ(tween->from, engine::Color::Clear());
@@ -212,7 +267,7 @@ TEST_F(PieceEffectsTest, ShadowStaysInvisibleThroughDragsSnapsAndResets) {
   ExpectNoShadow(p);
   board->Clear();
   ExpectNoShadow(p);
-  EXPECT_EQ(tween->playbackDirection, Tween::PlaybackDirection::FORWARD);
+  EXPECT_EQ(tween->playbackDirection, engine::tween::PlaybackDirection::FORWARD);
   EXPECT_FALSE(tween->isPlaying());
   runner->RunFrames(2);
   ExpectNoShadow(p);
@@ -278,16 +333,72 @@ TEST_F(PieceEffectsTest, ClusterShadowsStayOffUnlessTheirHandlersAreCalled) {
   const engine::Vector2 corner = cluster->Min();
   EXPECT_NEAR(effect->GetTransform()->Position().x, corner.x + 4.0f, 1e-3f);
   EXPECT_NEAR(effect->GetTransform()->Position().y, corner.y - 6.0f, 1e-3f);
+  auto* colour = dynamic_cast<Tween::ColorTween*>(effect->colorTween.Get());
+  ASSERT_NE(colour, nullptr);
   runner->RunSeconds(0.5);
-  EXPECT_EQ(effect->colorTween->AppliedValue(), engine::Color::Black());
+  EXPECT_EQ(colour->AppliedValue(), engine::Color::Black());
   handler->OnPiecePointerUp(At(0, 0));
   EXPECT_FALSE(effect->State);
   runner->RunSeconds(0.5);
-  EXPECT_EQ(effect->colorTween->AppliedValue(), engine::Color::Clear());
+  EXPECT_EQ(colour->AppliedValue(), engine::Color::Clear());
 
   handler->OnClusterRemoved(cluster);
   EXPECT_TRUE(handler->effects.empty());
   EXPECT_TRUE(effect->IsDestroyed());
+}
+
+// Each piece that joins draws its mask shape into the cluster's texture, which grows to the union
+// of the cells and keeps what it had.
+TEST_F(PieceEffectsTest, ClusterShadowTextureGrowsWithTheMaskShapes) {
+  auto* handler = board->GetGameObject()->AddComponent<ClustersShadowEffectHandler>();
+  handler->clusterShadowTemplate = engine::Template("ClusterShadow", [] {
+    auto root = std::make_unique<engine::GameObject>("ClusterShadow",
+                                                     std::make_unique<engine::RectTransform>());
+    root->AddComponent<engine::RawImage>();
+    root->AddComponent<DefaultClusterShadowEffect>();
+    return root;
+  });
+  Start(3, 3);
+  // Small textures: the build set the resolution for this board, the test sets its own.
+  const int savedResolution = Tools::Settings::PuzzleSettings::PuzzlePiecePixelResolution;
+  Tools::Settings::PuzzleSettings::PuzzlePiecePixelResolution = 16;
+  const auto tile = engine::Texture::Create(8, 8, engine::TextureFormat::R8, "tile");
+  for (PuzzlePiece* p : {At(0, 0), At(1, 0), At(1, 1)}) {
+    auto material = std::make_shared<engine::Material>("UI/Default");
+    material->SetTexture("_MaskTex", tile);
+    p->SetMaterial(material);
+  }
+  At(0, 0)->ConnectTo(*At(1, 0));
+  runner->RunFrames(16);
+  auto& device = static_cast<engine::NullDevice&>(engine::Device());
+  device.ClearDraws();
+
+  handler->OnPuzzlePieceSnappedToCluster(At(0, 0));
+  auto* effect = handler->EffectOf(At(0, 0)->Cluster);
+  ASSERT_NE(effect, nullptr);
+  engine::RenderTexture* first = effect->renderTexture.Get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Width(), 16);
+  EXPECT_EQ(first->Height(), 16);
+  EXPECT_EQ(effect->rawImage->GetTexture().Get(), first);
+  ASSERT_EQ(device.Draws().size(), 1u);  // the piece's shape from its tile
+  EXPECT_EQ(device.Draws()[0].target, "ClusterShadow");
+  EXPECT_EQ(device.Draws()[0].textures, std::vector<std::string>{"tile"});
+
+  handler->OnPuzzlePieceSnappedToCluster(At(1, 0));
+  engine::RenderTexture* second = effect->renderTexture.Get();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->Width(), 32);  // two cells wide
+  EXPECT_EQ(second->Height(), 16);
+  EXPECT_EQ(effect->currentTextureRect, (engine::Rect{0.0f, 0.0f, 2.0f, 1.0f}));
+  ASSERT_EQ(device.Draws().size(), 3u);  // the old content, then the new shape
+  EXPECT_EQ(device.Draws()[1].textures, std::vector<std::string>{"ClusterShadow"});
+  EXPECT_EQ(device.Draws()[2].textures, std::vector<std::string>{"tile"});
+  EXPECT_FALSE(effect->renderTexture.Get() == nullptr);
+
+  handler->OnClusterRemoved(At(0, 0)->Cluster);
+  EXPECT_FALSE(effect->renderTexture.IsAlive());
+  Tools::Settings::PuzzleSettings::PuzzlePiecePixelResolution = savedResolution;
 }
 
 }  // namespace

@@ -129,8 +129,7 @@ void Ribbon(engine::GameObject* card, const std::string& key, float width) {
   Ui::AddImage(ribbon, Sprites::RoundedRect(30), Theme::kFrame);
   engine::GameObject* label = Ui::Child("Text", ribbon);
   Ui::Stretch(label);
-  Ui::AddText(label, key, 44, kCaption, true);
-  label->AddComponent<Veltrane::TesselonEngine::Localization::LocalizedText>();
+  Ui::AddLocalizedText(label, key, 44, kCaption, true);
 }
 
 // A daily page: the picture on a card with its date. Both the pager and the Daily list use it.
@@ -352,7 +351,7 @@ engine::GameObject* BuildDailyPanel(engine::GameObject* parent) {
   Ui::AddImage(header, std::nullopt, Theme::kTopBar);
   engine::GameObject* title = Ui::Child("Title", header);
   Ui::Stretch(title, {60.0f, 20.0f, 60.0f, 30.0f});
-  Ui::AddText(title, "Daily", 76, Theme::kTextLight);
+  Ui::AddLocalizedText(title, "Daily", 76, Theme::kTextLight);
   title->AddComponent<Veltrane::TesselonEngine::Localization::LocalizedText>();
 
   engine::GameObject* area = Ui::Child("DailyList", root);

@@ -149,7 +149,7 @@ engine::GameObject* Tag(engine::GameObject* parent, const char* name, engine::Ve
   Ui::AddImage(tag, Sprites::RoundedRect(24), color);
   engine::GameObject* label = Ui::Child("Label", tag);
   Ui::Stretch(label);
-  Ui::AddText(label, caption, fontSize, Theme::kTextLight);
+  Ui::AddLocalizedText(label, caption, fontSize, Theme::kTextLight);
   return tag;
 }
 
@@ -175,7 +175,7 @@ engine::ListView* ScrollList(engine::GameObject* parent, const char* name, engin
 engine::GameObject* PageTitle(engine::GameObject* page, const std::string& title) {
   engine::GameObject* object =
       Anchored(page, "Title", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -140.0f}, {900.0f, 120.0f});
-  Ui::AddText(object, title, 76, Theme::kTextLight);
+  Ui::AddLocalizedText(object, title, 76, Theme::kTextLight);
   return object;
 }
 
@@ -235,7 +235,7 @@ Cells::LibraryPictureItemComponent* PictureCell(engine::GameObject* row, int ind
   engine::Text* percentText = Ui::AddText(percent, "", 40, Theme::kTextLight);
   engine::GameObject* complete = Ui::Child("CompleteIcon", progress);
   Ui::Stretch(complete);
-  Ui::AddText(complete, "Completed", 38, Theme::kSnap);
+  Ui::AddLocalizedText(complete, "Completed", 38, Theme::kSnap);
 
   component->mPicture = HandleTo(raw);
   component->mTagNew = tagNew->GetHandle();
@@ -393,7 +393,10 @@ engine::GameObject* ScreenBar(engine::GameObject* screen, const std::string& tit
   back->onClick.AddListener(std::move(onBack));
   engine::GameObject* label =
       Anchored(bar, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 110.0f});
-  engine::Text* text = Ui::AddText(label, title, 60, Theme::kTextLight);
+  // A title the caller sets from data stays as it is given.
+  engine::Text* text = titleText != nullptr
+                           ? Ui::AddText(label, title, 60, Theme::kTextLight)
+                           : Ui::AddLocalizedText(label, title, 60, Theme::kTextLight);
   if (titleText != nullptr) *titleText = text;
   return bar;
 }
@@ -451,7 +454,8 @@ void BuildCollectionDetail(engine::GameObject* content) {
   });
   engine::GameObject* buyLabel = Anchored(buy->GetGameObject(), "Unlock", {0.5f, 0.5f},
                                           {1.0f, 0.5f}, {40.0f, 0.0f}, {400.0f, 110.0f});
-  Ui::AddText(buyLabel, "Unlock for", 54, Theme::kTextLight, true, engine::TextAnchor::MiddleRight);
+  Ui::AddLocalizedText(buyLabel, "Unlock for", 54, Theme::kTextLight, true,
+                       engine::TextAnchor::MiddleRight);
   engine::GameObject* buyStar = Anchored(buy->GetGameObject(), "Star", {0.5f, 0.5f}, {0.5f, 0.5f},
                                          {110.0f, 0.0f}, {110.0f, 110.0f});
   Ui::AddImage(buyStar, Sprites::StarBurst(128), engine::Color::White());
@@ -502,7 +506,7 @@ engine::GameObject* SettingsRow(engine::GameObject* card, const char* name, floa
       Anchored(card, name, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, y}, {860.0f, 150.0f});
   engine::GameObject* label =
       Anchored(row, "Label", {0.0f, 0.5f}, {0.0f, 0.5f}, {20.0f, 0.0f}, {520.0f, 110.0f});
-  Ui::AddText(label, caption, 52, Theme::kTextLight, true, engine::TextAnchor::MiddleLeft);
+  Ui::AddLocalizedText(label, caption, 52, Theme::kTextLight, true, engine::TextAnchor::MiddleLeft);
   return row;
 }
 
@@ -537,6 +541,11 @@ void BuildSettings(engine::GameObject* content) {
   engine::GameObject* current = Anchored(language, "CurrentLanguage", {1.0f, 0.5f}, {0.5f, 0.5f},
                                          {-190.0f, 0.0f}, {190.0f, 90.0f});
   engine::Text* currentText = Ui::AddText(current, "English", 38, Theme::kTextLight);
+  // Native names run from "Dansk" to "Português (Portugal)": wrapped and shrunk to the box.
+  currentText->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+  currentText->SetResizeTextForBestFit(true);
+  currentText->SetResizeTextMinSize(18);
+  currentText->SetResizeTextMaxSize(38);
   auto* selector =
       language->AddComponent<Veltrane::TesselonEngine::Localization::LanguageSelector>();
   selector->previousButton = HandleTo(previous);
@@ -580,7 +589,7 @@ engine::Toggle* Segment(engine::GameObject* bar, const char* name, float x,
       Ui::AddImage(selected, Sprites::RoundedRect(52), Theme::kExcellent);
   engine::GameObject* label = Ui::Child("Label", object);
   Ui::Stretch(label);
-  Ui::AddText(label, caption, 42, Theme::kTextLight);
+  Ui::AddLocalizedText(label, caption, 42, Theme::kTextLight);
   auto* toggle = object->AddComponent<engine::Toggle>();
   toggle->SetTargetGraphic(back);
   toggle->SetGraphic(selectedImage);
@@ -594,7 +603,7 @@ engine::GameObject* EmptyTip(engine::GameObject* page, const char* name, const s
       Anchored(page, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -40.0f}, {900.0f, 420.0f});
   engine::GameObject* label =
       Anchored(tip, "Text", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {900.0f, 160.0f});
-  Ui::AddText(label, text, 50, Theme::kTextDim);
+  Ui::AddLocalizedText(label, text, 50, Theme::kTextDim);
   engine::Button* button =
       W::PillButton(tip, "ActionButton", {0.0f, -90.0f}, {560.0f, 140.0f}, action, Theme::kGood);
   button->onClick.AddListener(std::move(onAction));

@@ -92,7 +92,7 @@ engine::Template PraiseTemplate(std::string objectName, std::string caption, eng
 
     engine::GameObject* label = Ui::Child("Label", badge);
     Ui::Stretch(label);
-    Ui::AddText(label, caption, 76, Theme::kTextLight);
+    Ui::AddLocalizedText(label, caption, 76, Theme::kTextLight);
 
     AddFadeOut(root.get(), kPraiseSeconds, 0.6f);
     return root;

@@ -1,6 +1,7 @@
 #include "app/scene/game_progress_label.h"
 
 #include "engine/core/format.h"
+#include "services/localization_text.h"
 
 namespace TesselonApp {
 
@@ -10,13 +11,21 @@ void GameProgressLabel::OnFrame() {
   const int progress = panel->PuzzleProgress();
   if (progress != shownProgress_) {
     shownProgress_ = progress;
-    if (engine::Text* text = progressText.Get()) text->SetText(engine::Format("{0}%", progress));
+    Veltrane::TesselonEngine::Localization::LocalizedText::Show(progressText.Get(), "{0}%",
+                                                                {std::to_string(progress)});
   }
   const int count = panel->TotalPiecesCount();
   if (count != shownCount_) {
     shownCount_ = count;
-    if (engine::Text* text = pieceCountText.Get())
-      text->SetText(count > 0 ? engine::Format("{0} pieces", count) : std::string());
+    if (count > 0) {
+      Veltrane::TesselonEngine::Localization::LocalizedText::Show(
+          pieceCountText.Get(), "{0} pieces", {std::to_string(count)});
+    } else if (engine::Text* text = pieceCountText.Get()) {
+      if (auto* localized =
+              text->GetComponent<Veltrane::TesselonEngine::Localization::LocalizedText>())
+        localized->SetLocalizationKey("");
+      text->SetText(std::string());
+    }
   }
 }
 

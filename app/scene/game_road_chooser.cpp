@@ -15,6 +15,7 @@
 #include "engine/ui/slider.h"
 #include "game/puzzle_choose_diffcult_panel.h"
 #include "puzzle/board/puzzle_settings_table.h"
+#include "services/localization_text.h"
 #include "ui/common_center_item_scroll_rect.h"
 
 namespace TesselonApp::GameRoad {
@@ -87,7 +88,8 @@ engine::ScrollRect* BuildCarousel(engine::GameObject* parent, const char* name, 
                          {side + entry * static_cast<float>(i), 0.0f}, {entry, 0.0f});
       engine::GameObject* label = Ui::Child("Count", cell);
       Ui::Stretch(label);
-      Ui::AddText(label, count + " pieces", 84, Theme::kTextLight);
+      Veltrane::TesselonEngine::Localization::LocalizedText::Show(
+          Ui::AddText(label, "", 84, Theme::kTextLight), "{0} pieces", {count});
     }
   }
   return scroll;

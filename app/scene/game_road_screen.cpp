@@ -27,6 +27,7 @@
 #include "game/tool_bar_hooks.h"
 #include "game/tray_drag_analytics.h"
 #include "puzzle/board/puzzle.h"
+#include "services/localization_text.h"
 #include "ui/common_custom_state_button.h"
 
 namespace TesselonApp::GameRoad {
@@ -68,7 +69,7 @@ ToolButton AddToolButton(engine::GameObject* bar, const char* name, int slot,
   button->onClick.AddListener(std::move(onClick));
   engine::GameObject* label = Ui::Child("Label", out.object);
   Ui::Stretch(label);
-  Ui::AddText(label, caption, 30, Theme::kTextLight);
+  Ui::AddLocalizedText(label, caption, 30, Theme::kTextLight);
   out.state = out.object->AddComponent<CustomStateButton>();
   out.state->imgSelectedBg = HandleTo(ringImage);
   return out;
@@ -101,7 +102,7 @@ PuzzleToolBar* BuildToolBar(engine::GameObject* screen, const ScreenParts& parts
   engine::Text* countText = Ui::AddText(count, "3", 34, Theme::kTextLight);
   engine::GameObject* video = Ui::Child("VideoIcon", badge);
   Ui::Stretch(video);
-  Ui::AddText(video, "AD", 26, Theme::kTextLight);
+  Ui::AddLocalizedText(video, "AD", 26, Theme::kTextLight);
   video->SetActive(false);
 
   ToolButton clear =
@@ -147,10 +148,11 @@ GetTipsAdItem* BuildTipsAdCard(engine::GameObject* screen) {
   ringImage->SetFillMethod(engine::FillMethod::Radial360);
   engine::GameObject* ad = Ui::Child("AdLabel", ring);
   Ui::Stretch(ad);
-  Ui::AddText(ad, "AD", 28, Theme::kTextLight);
+  Ui::AddLocalizedText(ad, "AD", 28, Theme::kTextLight);
   engine::GameObject* text = Ui::Child("Offer", card);
   Ui::Stretch(text, {130.0f, 0.0f, 10.0f, 0.0f});
-  Ui::AddText(text, "+2 hints", 40, Theme::kTextLight);
+  Veltrane::TesselonEngine::Localization::LocalizedText::Show(
+      Ui::AddText(text, "", 40, Theme::kTextLight), "+{0} hints", {"2"});
   auto* item = card->AddComponent<GetTipsAdItem>();
   item->progressBorderImage = HandleTo(ringImage);
   item->adButton = HandleTo(button);

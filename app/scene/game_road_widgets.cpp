@@ -17,7 +17,7 @@ engine::Button* RoundButton(engine::GameObject* parent, const char* name, engine
   button->SetTargetGraphic(disc);
   engine::GameObject* label = Ui::Child("Label", object);
   Ui::Stretch(label);
-  Ui::AddText(label, caption, fontSize, Theme::kTextLight);
+  Ui::AddLocalizedText(label, caption, fontSize, Theme::kTextLight);
   return button;
 }
 
@@ -33,7 +33,7 @@ engine::Button* PillButton(engine::GameObject* parent, const char* name, engine:
   button->SetTargetGraphic(image);
   engine::GameObject* label = Ui::Child("Label", object);
   Ui::Stretch(label);
-  Ui::AddText(label, caption, fontSize, Theme::kTextLight);
+  Ui::AddLocalizedText(label, caption, fontSize, Theme::kTextLight);
   return button;
 }
 
@@ -75,7 +75,7 @@ engine::Text* Label(engine::GameObject* parent, const char* name, engine::Vector
   engine::GameObject* object = Ui::Child(name, parent);
   Ui::Pin(object, {0.5f, 0.5f}, position, size);
   Ui::RectOf(object)->SetPivot({0.5f, 0.5f});
-  return Ui::AddText(object, text, fontSize, color);
+  return Ui::AddLocalizedText(object, text, fontSize, color);
 }
 
 }  // namespace TesselonApp::GameRoad::Widgets

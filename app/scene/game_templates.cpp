@@ -56,7 +56,7 @@ engine::Button* AddRoundButton(engine::GameObject* parent, const char* name, eng
   button->SetTargetGraphic(disc);
   engine::GameObject* label = Ui::Child("Label", object);
   Ui::Stretch(label);
-  Ui::AddText(label, caption, fontSize, Theme::kTextLight);
+  Ui::AddLocalizedText(label, caption, fontSize, Theme::kTextLight);
   return button;
 }
 
@@ -251,7 +251,7 @@ engine::Image* AddFinishedButton(engine::GameObject* parent, const char* name, f
   object->AddComponent<engine::Button>()->SetTargetGraphic(image);
   engine::GameObject* label = Ui::Child("Label", object);
   Ui::Stretch(label);
-  Ui::AddText(label, caption, 46, Theme::kTextLight);
+  Ui::AddLocalizedText(label, caption, 46, Theme::kTextLight);
   object->SetActive(false);
   return image;
 }

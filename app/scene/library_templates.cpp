@@ -85,7 +85,7 @@ engine::Image* Badge(engine::GameObject* parent, const char* name, engine::Vecto
   engine::Image* image = Ui::AddImage(badge, Sprites::RoundedRect(24), color);
   engine::GameObject* label = Ui::Child("Label", badge);
   Ui::Stretch(label);
-  Ui::AddText(label, caption, 32, Theme::kTextLight);
+  Ui::AddLocalizedText(label, caption, 32, Theme::kTextLight);
   return image;
 }
 
@@ -171,7 +171,7 @@ engine::Template StatusRowTemplate(const char* name, const char* caption, bool g
     }
     engine::GameObject* label = Ui::Child("Label", row.get());
     Ui::Stretch(label);
-    Ui::AddText(label, caption, 44, Theme::kTextDim);
+    Ui::AddLocalizedText(label, caption, 44, Theme::kTextDim);
     return row;
   });
 }
@@ -328,7 +328,8 @@ Cells::LastProgress* BuildContinueCard(engine::GameObject* parent) {
   image->SetRaycastTarget(false);
   engine::GameObject* title = Ui::Child("Title", card);
   Place(title, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.5f}, {215.0f, 40.0f}, {-235.0f, 70.0f});
-  Ui::AddText(title, "Continue", 46, Theme::kTextLight, true, engine::TextAnchor::MiddleLeft);
+  Ui::AddLocalizedText(title, "Continue", 46, Theme::kTextLight, true,
+                       engine::TextAnchor::MiddleLeft);
   engine::GameObject* progress = Ui::Child("Progress", card);
   Place(progress, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.5f}, {215.0f, -40.0f}, {-235.0f, 60.0f});
   engine::Text* text = Ui::AddText(progress, "1%", 40, kGold, true, engine::TextAnchor::MiddleLeft);
@@ -453,7 +454,7 @@ void BuildTabBar(engine::GameObject* content) {
     TabIcon(icon, static_cast<int>(i));
     engine::GameObject* label = Ui::Child("Label", tab);
     Place(label, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 22.0f}, {0.0f, 60.0f});
-    Ui::AddText(label, captions[i], 36, Theme::kTextLight);
+    Ui::AddLocalizedText(label, captions[i], 36, Theme::kTextLight);
     auto* toggle = tab->AddComponent<engine::Toggle>();
     toggle->SetTargetGraphic(hit);
     toggle->SetIsOnWithoutNotify(i == 0);
@@ -504,7 +505,7 @@ engine::GameObject* BuildCategoryGridPopup(engine::GameObject* popupContent) {
 
   engine::GameObject* title = Ui::Child("Title", sheet);
   Place(title, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {-300.0f, 110.0f});
-  Ui::AddText(title, "All categories", 56, kDarkText, true);
+  Ui::AddLocalizedText(title, "All categories", 56, kDarkText, true);
 
   engine::GameObject* close = Ui::Child("CloseButton", sheet);
   Place(close, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -34.0f}, {100.0f, 100.0f});

@@ -88,7 +88,7 @@ void BuildSplash() {
   Ui::AddText(title, "Tesselon", 120, Theme::kTextLight);
   engine::GameObject* tagline = Ui::Child("Tagline", canvas);
   Ui::Pin(tagline, {0.5f, 0.40f}, {0.0f, -120.0f}, {900.0f, 80.0f});
-  Ui::AddText(tagline, "Jigsaw puzzles", 52, Theme::kTextDim, false);
+  Ui::AddLocalizedText(tagline, "Jigsaw puzzles", 52, Theme::kTextDim, false);
 
   auto* splash = canvas->AddComponent<SplashPanel>();
   splash->sliderProgress = BuildProgressBar(canvas)->HandleOf<engine::Slider>();

@@ -1,7 +1,11 @@
 #include "app/scene/ui_build.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/scene/theme.h"
 #include "engine/ui/shadow.h"
+#include "services/localization_text.h"
 
 namespace TesselonApp::Ui {
 
@@ -53,6 +57,21 @@ engine::Text* AddText(engine::GameObject* object, std::string text, int fontSize
   auto* shadow = object->AddComponent<engine::Shadow>();
   shadow->SetEffectColor(Theme::kTextShadow);
   shadow->SetEffectDistance({0.0f, -3.0f});
+  return label;
+}
+
+engine::Text* AddLocalizedText(engine::GameObject* object, std::string key, int fontSize,
+                               engine::Color color, bool bold, engine::TextAnchor alignment) {
+  const bool words = std::any_of(key.begin(), key.end(), [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+  });
+  engine::Text* label = AddText(object, std::move(key), fontSize, color, bold, alignment);
+  if (!words) return label;
+  object->AddComponent<Veltrane::TesselonEngine::Localization::LocalizedText>();
+  // A longer translation shrinks to its box rather than run out of it.
+  label->SetResizeTextForBestFit(true);
+  label->SetResizeTextMinSize(std::max(8, fontSize * 3 / 5));
+  label->SetResizeTextMaxSize(fontSize);
   return label;
 }
 

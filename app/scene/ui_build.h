@@ -35,5 +35,11 @@ engine::Image* AddImage(engine::GameObject* object, std::optional<engine::Sprite
 engine::Text* AddText(engine::GameObject* object, std::string text, int fontSize,
                       engine::Color color, bool bold = true,
                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// The same for a caption of the interface: the English text is its key in the "Common" table
+// and it follows the interface language, shrinking (to 3/5 of its size at most) where a
+// translation is wider than its box. Texts without letters ("<", "+10") stay as given.
+engine::Text* AddLocalizedText(engine::GameObject* object, std::string key, int fontSize,
+                               engine::Color color, bool bold = true,
+                               engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
 }  // namespace TesselonApp::Ui

@@ -75,13 +75,13 @@ std::vector<std::string> FontLibrary::FamiliesFor(std::string_view language,
   std::string primary = PrimaryTag(language);
   std::vector<std::string> own;
   if (primary == "ar" || primary == "fa" || primary == "ur") {
-    own = {"Noto Sans Arabic", "Noto Naskh Arabic"};
+    own = {"Noto Sans Arabic UI", "Noto Sans Arabic", "Noto Naskh Arabic"};
   } else if (primary == "he" || primary == "iw") {
     own = {"Noto Sans Hebrew"};
   } else if (primary == "th") {
-    own = {"Noto Sans Thai"};
+    own = {"Noto Sans Thai UI", "Noto Sans Thai"};
   } else if (primary == "hi" || primary == "mr" || primary == "ne") {
-    own = {"Noto Sans Devanagari"};
+    own = {"Noto Sans Devanagari UI", "Noto Sans Devanagari"};
   } else if (primary == "zh" || primary == "ja" || primary == "ko") {
     own = {CjkFamily(language)};
   }

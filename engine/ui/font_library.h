@@ -39,7 +39,8 @@ class FontLibrary {
 
   // The families to try for a language code ("en", "ar", "zh-CN", "zh-TW", "ja", ...): the
   // language's own first (preferredFamily before them when given), then every other script's, so
-  // that any text finds some face.
+  // that any text finds some face. Arabic, Thai and Devanagari start with their UI faces, whose
+  // line heights suit a label as the Latin one does (the book faces are twice as tall).
   static std::vector<std::string> FamiliesFor(std::string_view language,
                                               std::string_view preferredFamily = "");
   // FamiliesFor resolved to fonts; missing ones are left out. Empty only when no font is found.

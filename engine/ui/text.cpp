@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/render/shader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font_library.h"
@@ -151,6 +152,11 @@ const ShapedText& Text::Shaped(int size) const {
     shaped_ = shaper.Shape(text_, chain, static_cast<float>(size), language_);
     shapedSize_ = size;
     shapedValid_ = true;
+    if (shaped_.missingGlyphs > 0 && missingReported_ != text_) {
+      missingReported_ = text_;
+      Log::Warning("Text \"{0}\" ({1}) has {2} characters no font draws", text_, language_,
+                   shaped_.missingGlyphs);
+    }
   }
   return shaped_;
 }

@@ -61,7 +61,8 @@ class Text : public Graphic, public ILayoutElement {
   float PreferredWidth() const override { return preferredWidth(); }
   float PreferredHeight() const override { return preferredHeight(); }
 
-  // The layout of the last PopulateMesh, in rect-local units, and the size it used.
+  // The layout of the last PopulateMesh, in rect-local units, and the size it used. Characters
+  // that no font of the chain has are logged once per text and counted in missingGlyphs.
   const TextArrangement& Arrangement() const { return arrangement_; }
   int FittedFontSize() const { return static_cast<int>(arrangement_.pixelSize); }
 
@@ -97,6 +98,7 @@ class Text : public Graphic, public ILayoutElement {
   mutable ShapedText shaped_;
   mutable TextArrangement arrangement_;
   mutable int page_ = -1;
+  mutable std::string missingReported_;  // the last text logged for characters no font has
 };
 
 }  // namespace engine

@@ -160,6 +160,7 @@ TextArrangement TextLayout::Arrange(const ShapedText& text, const Rect& rect,
                                     const TextLayoutSettings& settings) {
   TextArrangement out;
   out.pixelSize = text.pixelSize;
+  out.missingGlyphs = text.missingGlyphs;
   bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
   out.lines = BreakLines(text, wrap ? rect.width : std::numeric_limits<float>::infinity());
   if (settings.verticalOverflow == VerticalWrapMode::Truncate) {

@@ -62,8 +62,9 @@ struct TextArrangement {
   float pixelSize = 0;
   std::vector<PlacedGlyph> glyphs;  // visual order, line by line
   std::vector<TextLine> lines;
-  float width = 0;   // the widest line
-  float height = 0;  // of the lines kept
+  float width = 0;        // the widest line
+  float height = 0;       // of the lines kept
+  int missingGlyphs = 0;  // the shaped text's characters no font has
 };
 
 class TextLayout {

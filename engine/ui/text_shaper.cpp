@@ -40,6 +40,19 @@ bool IsDigit(char32_t cp) {
   return (cp >= '0' && cp <= '9') || (cp >= 0x660 && cp <= 0x669) || (cp >= 0x6F0 && cp <= 0x6F9);
 }
 
+bool IsLetter(hb_unicode_general_category_t cat) {
+  switch (cat) {
+    case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
+      return true;
+    default:
+      return false;
+  }
+}
+
 CharInfo Classify(char32_t cp, uint32_t start, uint32_t length) {
   hb_script_t script = hb_unicode_script(Unicode(), cp);
   hb_unicode_general_category_t cat = hb_unicode_general_category(Unicode(), cp);
@@ -50,8 +63,10 @@ CharInfo Classify(char32_t cp, uint32_t start, uint32_t length) {
   DirClass dir = DirClass::Neutral;
   if (IsDigit(cp)) {
     dir = DirClass::Number;
-  } else if (script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED &&
+  } else if (IsLetter(cat) && script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED &&
              script != HB_SCRIPT_UNKNOWN) {
+    // Only letters set a direction: a script's own signs ("٪", "؟", "،") are neutral and take
+    // the direction around them, so "0٪" stays one number.
     dir = hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL ? DirClass::Right
                                                                          : DirClass::Left;
   }

@@ -21,6 +21,7 @@
 #include "game/picture_save_share.h"
 #include "puzzle/board/puzzle_settings_table.h"
 #include "services/localization_manager.h"
+#include "services/localization_text.h"
 #include "services/save_app_service.h"
 #include "services/save_game_service.h"
 #include "services/texture_service.h"
@@ -500,7 +501,7 @@ void PuzzleChooseDiffcultPanel::OnPicShareClick() {
 // --- Helpers ---
 
 void PuzzleChooseDiffcultPanel::SetLabel(const std::string& key) {
-  if (engine::Text* label = txtButtonContent.Get()) label->SetText(Localized(key));
+  Veltrane::TesselonEngine::Localization::LocalizedText::Show(txtButtonContent.Get(), key);
 }
 
 void PuzzleChooseDiffcultPanel::SetShown(const engine::Handle<engine::GameObject>& object,

@@ -10,6 +10,7 @@
 #include "engine/ui/tween_shortcuts.h"
 #include "library/picture_cell_hooks.h"
 #include "services/localization_manager.h"
+#include "services/localization_text.h"
 #include "services/save_app_service.h"
 #include "services/save_game_service.h"
 #include "services/texture_service.h"
@@ -102,7 +103,8 @@ void BasePictureItemViewComponent::FillProgress() {
   Show(mObjCompleteIcon, complete);
   ShowOwner(mProgress, !complete);
   if (!complete) {
-    if (engine::Text* progress = mProgress.Get()) progress->SetText(text);
+    Veltrane::TesselonEngine::Localization::LocalizedText::Show(mProgress.Get(), "{0}%",
+                                                                {text.substr(0, text.size() - 1)});
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/open_url.h"
 #include "library/collection_detail_toast.h"
 #include "services/localization_manager.h"
+#include "services/localization_text.h"
 
 namespace Tesselon::Scripts::Menu::Panel::Popup {
 
@@ -16,12 +17,6 @@ using Veltrane::TesselonEngine::Localization::LocalizationManager;
 
 void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
 }
 
 }  // namespace
@@ -41,11 +36,8 @@ void FavorablePopup::OnCreated() {
         },
         static_cast<int>(i));
   }
-  if (engine::Text* title = tital.Get()) {
-    title->SetText(
-        ReplaceAll(LocalizationManager::Instance()->GetLocalizedText("Do you like {0}?", "Common"),
-                   "{0}", productName));
-  }
+  Veltrane::TesselonEngine::Localization::LocalizedText::Show(tital.Get(), "Do you like {0}?",
+                                                              {productName});
 }
 
 void FavorablePopup::Open(Veltrane::TesselonEngine::Menu::MenuOverlayOpenDataPtr data) {

@@ -9,6 +9,7 @@
 #include "engine/ui/tween_shortcuts.h"
 #include "game/choose_diffcult_menu_overlay_open_data.h"
 #include "library/my_puzzle_history_item_data.h"
+#include "services/localization_text.h"
 #include "services/save_app_service.h"
 #include "services/texture_service.h"
 #include "startup/app_analytic_event_name.h"
@@ -62,7 +63,9 @@ void LastProgress::ShowWithCover(engine::Handle<engine::Texture> texture) {
 }
 
 void LastProgress::SetProgress(float progress) {
-  if (engine::Text* text = progressText.Get()) text->SetText(ProgressText(progress));
+  const std::string percent = ProgressText(progress);
+  Veltrane::TesselonEngine::Localization::LocalizedText::Show(
+      progressText.Get(), "{0}%", {percent.substr(0, percent.size() - 1)});
 }
 
 void LastProgress::Show() {

@@ -9,6 +9,7 @@
 #include "library/library_page_daily_item_view.h"
 #include "library/picture_cell_hooks.h"
 #include "services/localization_manager.h"
+#include "services/localization_text.h"
 #include "services/texture_service.h"
 #include "startup/app_analytic_handler.h"
 #include "ui/internal_app_settings.h"
@@ -56,11 +57,7 @@ void LibraryPageCategoryItemView::SetItemData(Page record) {
   mItemData = std::move(record);
   if (mItemData == nullptr) return;
   if (engine::Text* name = mNameText.Get()) name->SetText(mItemData->GetName());
-  if (engine::Text* type = mTypeText.Get()) {
-    type->SetText(
-        Veltrane::TesselonEngine::Localization::LocalizationManager::Instance()->GetLocalizedText(
-            "Collections", "Common"));
-  }
+  Veltrane::TesselonEngine::Localization::LocalizedText::Show(mTypeText.Get(), "Collections");
   if (samePage) return;  // the cover shown is this page's
   if (engine::RawImage* cover = mImageSelect.Get()) cover->SetTexture({});
   if (engine::GameObject* mask = maskEmpty.Get()) mask->SetActive(true);

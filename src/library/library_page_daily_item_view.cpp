@@ -13,6 +13,7 @@
 #include "game/choose_diffcult_menu_overlay_open_data.h"
 #include "library/picture_cell_hooks.h"
 #include "services/localization_manager.h"
+#include "services/localization_text.h"
 #include "startup/app_analytic_event_name.h"
 #include "startup/app_analytic_handler.h"
 #include "ui/internal_app_settings.h"
@@ -95,9 +96,8 @@ void LibraryPageDailyItemView::SetItemData(Picture record, bool fromBanner) {
   mItemData = std::dynamic_pointer_cast<DataSource::HomeBannerCategoryItemViewData>(record);
   if (mItemData == nullptr) return;
   if (const std::optional<CalendarDate> date = ParseDate(mItemData->GetName())) {
-    auto* localization = Veltrane::TesselonEngine::Localization::LocalizationManager::Instance();
-    if (engine::Text* month = mMonthText.Get())
-      month->SetText(localization->GetLocalizedText(MonthName(date->month), "Common"));
+    Veltrane::TesselonEngine::Localization::LocalizedText::Show(mMonthText.Get(),
+                                                                MonthName(date->month));
     if (engine::Text* day = mDayText.Get()) day->SetText(std::to_string(date->day));
   }
   isFromBanner = fromBanner;

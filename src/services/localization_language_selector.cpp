@@ -54,8 +54,11 @@ void LanguageSelector::Unbind() {
 }
 
 std::string LanguageSelector::DisplayName(LanguageType language) const {
-  return showNativeNames ? LanguageUtility::GetLanguageNativeName(language)
-                         : LanguageTypeName(language);
+  if (!showNativeNames) return LanguageTypeName(language);
+  // The two regional variants would otherwise show their member names to the player.
+  if (language == LanguageType::Spanish_s) return "Español (España)";
+  if (language == LanguageType::Portuguese_p) return "Português (Portugal)";
+  return LanguageUtility::GetLanguageNativeName(language);
 }
 
 int LanguageSelector::IndexOf(LanguageType language) const {

@@ -1,11 +1,16 @@
 #include "services/localization_manager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/io/preference_store.h"
 #include "services/localization_language_utility.h"
+#include "services/localization_number_format.h"
+#include "services/localization_plural_rules.h"
 
 namespace Veltrane::TesselonEngine::Localization {
 
@@ -110,10 +115,19 @@ void LocalizationManager::OnDisposed() {
 void LocalizationManager::Initialise() {
   RebuildCache();
   RebuildSupportedLanguages();
+  auto supported = [this](LanguageType language) {
+    return std::find(supportedLanguages_.begin(), supportedLanguages_.end(), language) !=
+           supportedLanguages_.end();
+  };
+  // The player's own choice of an earlier run wins over the device's language.
+  LanguageType chosen = LanguageType::English;
+  const bool stored =
+      TryParseLanguageType(engine::Preferences().GetString(kChosenLanguageKey), chosen);
   const LanguageType system = LanguageUtility::GetSystemLanguage();
-  const bool supported = std::find(supportedLanguages_.begin(), supportedLanguages_.end(),
-                                   system) != supportedLanguages_.end();
-  SetCurrentLanguage(supported ? system : defaultLanguage);
+  if (stored && supported(chosen))
+    SetCurrentLanguage(chosen);
+  else
+    SetCurrentLanguage(supported(system) ? system : defaultLanguage);
   engine::Log::Info("LocalizationManager initialized. Current language: {0}",
                     LanguageTypeName(_currentLanguage));
 }
@@ -158,8 +172,7 @@ void LocalizationManager::SetCurrentLanguage(LanguageType language) {
 std::string LocalizationManager::GetLocalizedText(const std::string& key,
                                                   const std::string& category) {
   if (key.empty()) return {};
-  if (const LocalizationData* table = FindTable(category))
-    return table->GetText(key, _currentLanguage);
+  if (const LocalizationData* table = FindTable(category)) return TableText(*table, key, category);
   for (const auto& [name, table] : _dataCache) {
     std::string text = table.GetText(key, _currentLanguage);
     if (text != key) return text;
@@ -168,11 +181,41 @@ std::string LocalizationManager::GetLocalizedText(const std::string& key,
   return key;
 }
 
+std::string LocalizationManager::TableText(const LocalizationData& table, const std::string& key,
+                                           const std::string& category) {
+  const LocalizationItem* item = nullptr;
+  for (const LocalizationItem& candidate : table.items) {
+    if (candidate.key == key) {
+      item = &candidate;
+      break;
+    }
+  }
+  std::optional<std::string> value;
+  if (item != nullptr) value = item->GetValue(_currentLanguage);
+  if (value) return *value;
+  // A key without letters ("<", "99+") is a sign, not a text to translate.
+  const bool text = std::any_of(key.begin(), key.end(), [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+  });
+  if (text && missingLogged_.insert({category + "\n" + key, _currentLanguage}).second) {
+    engine::Log::Warning("Localization key '" + key + "' has no " +
+                         std::string(LanguageTypeName(_currentLanguage)) + " text in '" + category +
+                         "'; showing English");
+  }
+  if (item != nullptr)
+    if (std::optional<std::string> english = item->GetValue(LanguageType::English)) return *english;
+  return key;
+}
+
 std::string LocalizationManager::GetFormattedText(const std::string& key,
                                                   const std::vector<std::string>& values) {
   std::string text = GetLocalizedText(key, "Common");
   try {
-    return FormatStrict(text, values);
+    std::vector<std::string> numbers;
+    numbers.reserve(values.size());
+    for (const std::string& value : values)
+      numbers.push_back(NumberFormat::Regroup(value, _currentLanguage));
+    return FormatStrict(PluralRules::Resolve(text, values, _currentLanguage), numbers);
   } catch (const std::exception& error) {
     engine::Log::Error("Format error for key '" + key + "': " + error.what());
     return text;
@@ -186,6 +229,8 @@ void LocalizationManager::ChangeLanguage(LanguageType language) {
     return;
   }
   SetCurrentLanguage(language);
+  engine::Preferences().SetString(kChosenLanguageKey, LanguageTypeName(language));
+  engine::Preferences().Save();
   engine::Log::Info("Language changed to: {0}", LanguageTypeName(language));
 }
 

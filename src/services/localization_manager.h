@@ -9,10 +9,14 @@
 // null: asked before any manager exists it creates an object "LocalizationManager" with a manager
 // without tables.
 //
-// The current language is never stored: each run starts from the device's language when the
-// tables support it, else from the default language. Main thread only.
+// A language chosen with ChangeLanguage is kept in the preference store ("App_Language", the
+// language's name) and the next run starts in it; without one (or when the tables no longer
+// support it) a run starts from the device's language when the tables support it, else from the
+// default language. Main thread only.
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -27,6 +31,8 @@ class LocalizationManager : public engine::Component {
   LocalizationManager();
   ~LocalizationManager() override;
 
+  static constexpr const char* kChosenLanguageKey = "App_Language";
+
   static LocalizationManager* Instance();
   // The live manager without creating one (null when none).
   static LocalizationManager* InstanceIfAny();
@@ -39,10 +45,12 @@ class LocalizationManager : public engine::Component {
   std::vector<LocalizationData> localizationDataList;
 
   // The key's text in the current language. An empty key gives "". A cached category answers from
-  // its table alone (the key when missing, silently); an unknown category tries every table in
+  // its table alone: a key or language missing there logs once per key and language and shows
+  // the English value (the key when that is missing too); an unknown category tries every table in
   // cache order for a text that differs from the key, else logs a warning and answers the key.
   std::string GetLocalizedText(const std::string& key, const std::string& category = "Common");
-  // The "Common" text of the key with {0}, {1}, ... replaced by the values; a bad format logs an
+  // The "Common" text of the key with its plural blocks resolved (PluralRules) and {0}, {1}, ...
+  // replaced by the values, whole numbers grouped the language's way; a bad format logs an
   // error and gives the unformatted text.
   std::string GetFormattedText(const std::string& key, const std::vector<std::string>& values);
 
@@ -78,11 +86,14 @@ class LocalizationManager : public engine::Component {
   void Initialise();
   void RebuildCache();
   void RebuildSupportedLanguages();
+  std::string TableText(const LocalizationData& table, const std::string& key,
+                        const std::string& category);
 
   // Category -> table, in the order categories were first cached.
   std::vector<std::pair<std::string, LocalizationData>> _dataCache;
   std::vector<LanguageType> supportedLanguages_;
   LanguageType _currentLanguage = LanguageType::English;
+  std::set<std::pair<std::string, LanguageType>> missingLogged_;
 };
 
 }  // namespace Veltrane::TesselonEngine::Localization

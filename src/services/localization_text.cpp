@@ -1,5 +1,7 @@
 #include "services/localization_text.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "services/localization_language_utility.h"
 #include "services/localization_manager.h"
@@ -83,6 +85,26 @@ void LocalizedText::Refresh() {
     if (!font.uiFont.empty()) text->SetFontFamily(font.uiFont);
     break;
   }
+}
+
+void LocalizedText::Show(engine::Text* text, const std::string& key,
+                         std::vector<std::string> values) {
+  if (text == nullptr) return;
+  auto* localized = text->GetComponent<LocalizedText>();
+  if (localized == nullptr) {
+    // Key first: a new component takes the Text's string as its key when it has none.
+    text->SetText(key);
+    localized = text->GetGameObject()->AddComponent<LocalizedText>();
+    // A longer translation shrinks to the box the English text was given.
+    if (!text->ResizeTextForBestFit()) {
+      text->SetResizeTextForBestFit(true);
+      text->SetResizeTextMinSize(std::max(8, text->FontSize() * 3 / 5));
+      text->SetResizeTextMaxSize(text->FontSize());
+    }
+  }
+  localized->formatParameters = std::move(values);
+  localized->useFormattedText = !localized->formatParameters.empty();
+  localized->SetLocalizationKey(key);
 }
 
 void LocalizedText::SetLocalizationKey(const std::string& key, const std::string& newCategory) {

@@ -49,6 +49,13 @@ class LocalizedText : public engine::Component {
   void Refresh();
   bool IsInitialized() const { return initialized_; }
 
+  // Shows the key's text (formatted with the values when there are any) on a Text set from code,
+  // through the LocalizedText on its object (added when missing), so that it follows later
+  // language changes; the Text shrinks (to 3/5 of its size at most) where a translation is wider
+  // than its box. A null text does nothing.
+  static void Show(engine::Text* text, const std::string& key,
+                   std::vector<std::string> values = {});
+
   std::unique_ptr<engine::Component> Clone() const override {
     return std::make_unique<LocalizedText>(*this);
   }

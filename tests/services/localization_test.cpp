@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,13 +18,17 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/io/memory_preference_store.h"
+#include "engine/io/preference_store.h"
 #include "engine/render/graphics.h"
 #include "engine/render/null_device.h"
 #include "engine/render/texture.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_shaper.h"
 #include "services/localization_data_loader.h"
 #include "services/localization_image.h"
 #include "services/localization_language_selector.h"
@@ -89,6 +97,7 @@ class LocalizationTest : public ::testing::Test {
 
   Events events;
   engine::FixedStepRunner runner;
+  engine::ScopedMemoryPreferences preferences;
 };
 
 TEST_F(LocalizationTest, StartsInTheSupportedSystemLanguage) {
@@ -118,9 +127,15 @@ TEST_F(LocalizationTest, LookUpsAndTheirWarnings) {
   LocalizationManager* manager =
       StartManager({Table("Common", {{"Continue", {{LanguageType::French, "Continuer"}}}}), other});
   engine::LogCapture log;
-  // Cached category lacking the key: the key, silently.
+  // Cached category lacking the key: the key, logged once per key and language; a sign is no
+  // text to translate.
   EXPECT_EQ(manager->GetLocalizedText("Play", "Common"), "Play");
-  EXPECT_TRUE(log.Texts().empty());
+  EXPECT_EQ(manager->GetLocalizedText("Play", "Common"), "Play");
+  EXPECT_EQ(manager->GetLocalizedText("<", "Common"), "<");
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+            (std::vector<std::string>{
+                "Localization key 'Play' has no French text in 'Common'; showing English"}));
+  log.Clear();
   // Unknown category: every table is searched.
   EXPECT_EQ(manager->GetLocalizedText("Close", "Nowhere"), "Fermer");
   EXPECT_TRUE(log.Texts().empty());
@@ -142,9 +157,13 @@ TEST_F(LocalizationTest, NoCommonTableSearchesTheOthersThenWarns) {
 TEST_F(LocalizationTest, EmptyAndMissingValues) {
   LocalizationData table = EnglishFrench();
   table.items.push_back({"Null", {{LanguageType::French, std::nullopt}}});
+  table.items.push_back(
+      {"{0} pieces", {{LanguageType::English, "{0,plural,one{# piece} other{# pieces}}"}}});
   LocalizationManager* manager = StartManager({table});
   EXPECT_EQ(manager->GetLocalizedText("Empty", "Common"), "");
   EXPECT_EQ(manager->GetLocalizedText("Null", "Common"), "Null");
+  // A language without its value shows the English one.
+  EXPECT_EQ(manager->GetFormattedText("{0} pieces", {"1"}), "1 piece");
   manager->ChangeLanguage(LanguageType::English);
   EXPECT_EQ(manager->GetLocalizedText("Empty", "Common"), "Empty");
 }
@@ -160,6 +179,74 @@ TEST_F(LocalizationTest, FormattedTextAndFormatErrors) {
   manager->ChangeLanguage(LanguageType::English);
   EXPECT_EQ(manager->GetFormattedText("Broken", {"x"}), "Broken {0");
   EXPECT_EQ(manager->GetFormattedText("{{literal}} {0}", {"x"}), "{literal} x");
+}
+
+struct PluralCase {
+  LanguageType language;
+  const char* count;
+  const char* text;
+};
+
+TEST_F(LocalizationTest, PluralFormsAndNumberGroupingFollowTheLanguage) {
+  const char* russian = "{0,plural,one{# деталь} few{# детали} many{# деталей} other{# детали}}";
+  const char* arabic =
+      "{0,plural,zero{لا قطع} one{قطعة واحدة} two{قطعتان} few{# قطع} many{# قطعة} other{# قطعة}}";
+  LocalizationManager* manager = StartManager({Table(
+      "Common",
+      {{"{0} pieces",
+        {{LanguageType::English, "{0,plural,one{# piece} other{# pieces}}"},
+         {LanguageType::French, "{0,plural,one{# pièce} other{# pièces}}"},
+         {LanguageType::Russian, russian},
+         {LanguageType::Polish, "{0,plural,one{# element} few{# elementy} other{# elementów}}"},
+         {LanguageType::Arabic, arabic},
+         {LanguageType::Japanese, "{0,plural,other{#ピース}}"},
+         {LanguageType::German, "{0,plural,one{# Teil} other{# Teile}}"},
+         {LanguageType::Hindi, "{0,plural,one{# टुकड़ा} other{# टुकड़े}}"}}},
+       {"Broken plural", {{LanguageType::English, "{0,plural,one{# x}"}}}})});
+  const PluralCase cases[] = {
+      {LanguageType::English, "1", "1 piece"},
+      {LanguageType::English, "0", "0 pieces"},
+      {LanguageType::English, "1000", "1,000 pieces"},
+      {LanguageType::French, "0", "0 pièce"},
+      {LanguageType::French, "2", "2 pièces"},
+      {LanguageType::Russian, "21", "21 деталь"},
+      {LanguageType::Russian, "3", "3 детали"},
+      {LanguageType::Russian, "12", "12 деталей"},
+      {LanguageType::Russian, "1024", "1\u00A0024 детали"},
+      {LanguageType::Polish, "22", "22 elementy"},
+      {LanguageType::Polish, "25", "25 elementów"},
+      {LanguageType::Arabic, "0", "لا قطع"},
+      {LanguageType::Arabic, "2", "قطعتان"},
+      {LanguageType::Arabic, "5", "5 قطع"},
+      {LanguageType::Arabic, "100", "100 قطعة"},
+      {LanguageType::Japanese, "1", "1ピース"},
+      {LanguageType::German, "12500", "12.500 Teile"},
+      {LanguageType::Hindi, "1234567", "12,34,567 टुकड़े"},
+  };
+  for (const PluralCase& c : cases) {
+    manager->SetCurrentLanguage(c.language);
+    EXPECT_EQ(manager->GetFormattedText("{0} pieces", {c.count}), c.text)
+        << LanguageTypeName(c.language) << " " << c.count;
+  }
+  manager->SetCurrentLanguage(LanguageType::English);
+  engine::LogCapture log;
+  EXPECT_EQ(manager->GetFormattedText("Broken plural", {"1"}), "{0,plural,one{# x}");
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+}
+
+TEST_F(LocalizationTest, AChosenLanguageOutlivesTheRunAndWinsOverTheSystem) {
+  LocalizationData table = EnglishFrench();
+  table.items.push_back({"Play", {{LanguageType::German, "Spielen"}}});
+  StartManager({table})->ChangeLanguage(LanguageType::German);
+  EXPECT_EQ(engine::Preferences().GetString("App_Language"), "German");
+  LocalizationManager::ResetForTests();
+  engine::SceneManager::Reset();
+  LocalizationManager* next = StartManager({table});
+  EXPECT_EQ(next->CurrentLanguage(), LanguageType::German);
+  // A stored language the tables no longer hold gives way to the system language.
+  LocalizationManager::ResetForTests();
+  engine::SceneManager::Reset();
+  EXPECT_EQ(StartManager({EnglishFrench()})->CurrentLanguage(), LanguageType::French);
 }
 
 TEST_F(LocalizationTest, ChangeLanguageRules) {
@@ -428,6 +515,87 @@ TEST_F(LocalizationTest, ShippedTablesCoverEveryLanguageAndKey) {
   LocalizationManager* manager = StartManager(tables);
   EXPECT_EQ(manager->CurrentLanguage(), LanguageType::Japanese);
   EXPECT_EQ(LocalizationSettingsService::GetCurrentLanguageRequestHead(), "ja");
+}
+
+// Words that really are the same as the English one in a language ("*": in every language).
+const std::map<std::string, std::set<std::string>>& SameAsEnglish() {
+  static const std::map<std::string, std::set<std::string>> allowed = {
+      {"x3", {"*"}},
+      {"{0}%", {"*"}},
+      {"OK", {"*"}},
+      {"Collections", {"French"}},
+      {"No", {"Spanish", "Spanish_s", "Italian"}},
+      {"Home", {"Italian"}},
+      {"Vibration", {"German", "Swedish", "Danish"}},
+      {"Hint", {"Dutch", "Norwegian"}},
+      {"+{0} hints", {"Dutch"}},
+      {"April", {"German", "Dutch", "Swedish", "Norwegian", "Danish", "Malay", "Indonesian"}},
+      {"August", {"German", "Norwegian", "Danish", "Romanian"}},
+      {"September", {"German", "Dutch", "Swedish", "Norwegian", "Danish", "Malay", "Indonesian"}},
+      {"November",
+       {"German", "Dutch", "Swedish", "Norwegian", "Danish", "Hungarian", "Malay", "Indonesian"}},
+      {"December", {"Dutch", "Swedish", "Danish", "Hungarian"}},
+  };
+  return allowed;
+}
+
+// The {n} slots a text fills, plural blocks resolved for a count of 5.
+std::set<std::string> Slots(const std::string& text) {
+  std::set<std::string> out;
+  for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+    size_t end = at + 1;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+      ++end;
+    if (end > at + 1 && end < text.size() && (text[end] == '}' || text[end] == ','))
+      out.insert(text.substr(at + 1, end - at - 1));
+  }
+  return out;
+}
+
+TEST_F(LocalizationTest, EveryKeyIsTranslatedInEveryLanguage) {
+  const std::vector<LocalizationData> tables = LocalizationDataLoader::LoadShipped();
+  LocalizationManager* manager = StartManager(tables);
+  for (const LocalizationData& table : tables) {
+    for (const LocalizationItem& item : table.items) {
+      const std::optional<std::string> english = item.GetValue(LanguageType::English);
+      ASSERT_TRUE(english.has_value()) << item.key;
+      auto allowed = SameAsEnglish().find(item.key);
+      for (int i = 1; i < kLanguageTypeCount; ++i) {
+        const auto language = static_cast<LanguageType>(i);
+        const std::string name(LanguageTypeName(language));
+        SCOPED_TRACE(name + " \"" + item.key + "\"");
+        const std::optional<std::string> value = item.GetValue(language);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_FALSE(value->empty());
+        if (*value == *english) {
+          EXPECT_TRUE(allowed != SameAsEnglish().end() &&
+                      (allowed->second.contains("*") || allowed->second.contains(name)))
+              << "still the English text";
+        }
+        // The same values shown, and every plural block well formed for any count.
+        EXPECT_EQ(Slots(*value), Slots(*english));
+        // Every character drawn by the language's fonts, none as a missing-glyph box.
+        const std::string code = LanguageUtility::GetTextLanguageCode(language);
+        static engine::TextShaper shaper;
+        EXPECT_EQ(shaper
+                      .Shape(*value,
+                             engine::FontLibrary::Default().ChainFor(code, engine::FontStyle::Bold),
+                             32, code)
+                      .missingGlyphs,
+                  0);
+        if (table.category != "Common") continue;
+        manager->SetCurrentLanguage(language);
+        engine::LogCapture log;
+        for (const char* count : {"0", "1", "2", "3", "11", "21", "100"}) {
+          const std::string text =
+              manager->GetFormattedText(item.key, std::vector<std::string>(3, count));
+          EXPECT_EQ(text.find("plural"), std::string::npos) << text;
+        }
+        EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+        EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
+      }
+    }
+  }
 }
 
 TEST_F(LocalizationTest, LoaderRefusesWhatItCannotRead) {

@@ -45,10 +45,10 @@ TEST_F(TextShaping, EveryScriptShapesWithItsOwnFont) {
       {"en", "Hello", "Noto Sans", false},
       {"ru", "Привет", "Noto Sans", false},
       {"el", "Γειά", "Noto Sans", false},
-      {"ar", "مرحبا", "Noto Sans Arabic", true},
+      {"ar", "مرحبا", "Noto Sans Arabic UI", true},
       {"he", "שלום", "Noto Sans Hebrew", true},
-      {"th", "สวัสดี", "Noto Sans Thai", false},
-      {"hi", "नमस्ते", "Noto Sans Devanagari", false},
+      {"th", "สวัสดี", "Noto Sans Thai UI", false},
+      {"hi", "नमस्ते", "Noto Sans Devanagari UI", false},
       {"zh-CN", "你好世界", "Noto Sans CJK SC", false},
       {"zh-TW", "你好世界", "Noto Sans CJK TC", false},
       {"ja", "こんにちは", "Noto Sans CJK JP", false},
@@ -126,6 +126,17 @@ TEST_F(TextShaping, CharactersMissingFromTheFirstFontComeFromTheChain) {
   EXPECT_EQ(g[2].font->Family(), "Noto Sans Thai");
   for (const ShapedGlyph& glyph : g)
     EXPECT_NE(glyph.glyphId, 0u);
+}
+
+TEST_F(TextShaping, AScriptsSignsTakeTheDirectionAroundThem) {
+  // "0٪": the Arabic percent sign is no letter, so the number stays left to right.
+  ShapedText percent = Shape("0\u066A", "ar");
+  EXPECT_FALSE(percent.paragraphs[0].rightToLeft);
+  EXPECT_EQ(percent.paragraphs[0].runs.size(), 1u);
+  // "هل؟": the question mark joins the Arabic run before it.
+  ShapedText question = Shape("\u0647\u0644\u061F", "ar");
+  EXPECT_TRUE(question.paragraphs[0].rightToLeft);
+  EXPECT_EQ(question.paragraphs[0].runs.size(), 1u);
 }
 
 TEST_F(TextShaping, CharactersNoFontHasAreCounted) {

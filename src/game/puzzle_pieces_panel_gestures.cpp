@@ -16,6 +16,14 @@
 
 namespace Veltrane::TesselonEngine::Gameplay {
 
+namespace {
+
+engine::RectTransform* RectOf(engine::GameObject* go) {
+  return go != nullptr ? dynamic_cast<engine::RectTransform*>(go->GetTransform()) : nullptr;
+}
+
+}  // namespace
+
 // --- gestures ---
 
 bool PuzzlePiecesPanel::PointerIsDown(const engine::PointerEventData& eventData) {

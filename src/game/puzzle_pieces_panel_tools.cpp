@@ -15,6 +15,14 @@
 
 namespace Veltrane::TesselonEngine::Gameplay {
 
+namespace {
+
+engine::RectTransform* RectOf(engine::GameObject* go) {
+  return go != nullptr ? dynamic_cast<engine::RectTransform*>(go->GetTransform()) : nullptr;
+}
+
+}  // namespace
+
 // --- tool bar operations ---
 
 namespace {

@@ -6,9 +6,11 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/io/job_system.h"
 #include "engine/render/command_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh.h"
+#include "puzzle/board/puzzle_mask_atlas_band.h"
 #include "puzzle/board/puzzle_piece_renderer.h"
 #include "puzzle/board/puzzle_shaders.h"
 
@@ -171,44 +173,59 @@ std::unique_ptr<engine::Mesh> PuzzleMaskAtlas::BuildMaskMesh(const Jobs::PuzzleM
   return mesh;
 }
 
-void PuzzleMaskAtlas::BlurAlongOutlines(engine::Handle<engine::RenderTexture> mask,
-                                        const std::vector<MaskSegment>& outline, Rect bounds,
-                                        Vector2 step, engine::Material& blur,
-                                        const engine::Matrix4x4& view) {
-  const Vector2Int size{mask->Width(), mask->Height()};
+namespace {
+
+// One tile's part of the blur: where it can change anything, as rectangles in the tile's pixels.
+struct TileBand {
+  Rect bounds;
+  Vector2Int size;
+  Vector2 step;
+  std::unique_ptr<engine::Mesh> blurArea;  // null: nothing to blur
+  std::unique_ptr<engine::Mesh> copyArea;
+};
+
+void PrepareBand(TileBand& tile, const std::vector<MaskSegment>& outline) {
   // How many texels each way the blur reads around a pixel: its bilinear taps lie `reach` texels
   // out, each between two texels (a hair more, for the rounding of the tap positions).
-  const float reach = 0.5f * std::max(std::abs(step.x) * static_cast<float>(size.x),
-                                      std::abs(step.y) * static_cast<float>(size.y));
+  const float reach = 0.5f * std::max(std::abs(tile.step.x) * static_cast<float>(tile.size.x),
+                                      std::abs(tile.step.y) * static_cast<float>(tile.size.y));
   const int footprint = static_cast<int>(std::floor(reach + 0.01f)) + 1;
   // A pixel whose footprint holds both values has an outline crossing between two neighbouring
   // texels of it: within footprint * sqrt(2) + 0.5 of the pixel. Half a pixel more covers the
   // snapping of the mesh's vertices and the projection's rounding.
   const float margin = static_cast<float>(footprint) * 1.4143f + 1.0f;
   const MaskBlocks band =
-      PuzzleMaskAtlasBand::MarkBlocks(outline, bounds, size, margin, kBandBlockPixels);
+      PuzzleMaskAtlasBand::MarkBlocks(outline, tile.bounds, tile.size, margin, kBandBlockPixels);
   if (band.Count() == 0) return;
-  const std::unique_ptr<engine::Mesh> blurArea = PuzzleMaskAtlasBand::RectangleMesh(band, size);
+  tile.blurArea = PuzzleMaskAtlasBand::RectangleMesh(band, tile.size);
   // The blur reads the sharp tile from a copy of the band grown by the footprint.
-  const std::unique_ptr<engine::Mesh> copyArea =
-      PuzzleMaskAtlasBand::RectangleMesh(band, size, footprint);
+  tile.copyArea = PuzzleMaskAtlasBand::RectangleMesh(band, tile.size, footprint);
+}
 
-  // Only the copied area of the borrowed texture is ever read.
+// Blurs the sharp tile inside its band, from a copy of the band in a borrowed texture (only the
+// copied part of it is ever read).
+void BlurBand(engine::Handle<engine::RenderTexture> mask, const TileBand& tile,
+              engine::Material& blur, const engine::Matrix4x4& view) {
   engine::Handle<engine::RenderTexture> sharp =
       engine::RenderTexture::GetTemporary(mask->Desc(), engine::InitialContents::Undefined);
   engine::Material copy(kPuzzleMaskCopyShader);
   copy.SetMainTexture(engine::Handle<engine::Texture>(mask));
+  blur.SetFloat("_BlurX", tile.step.x);
+  blur.SetFloat("_BlurY", tile.step.y);
   blur.SetMainTexture(engine::Handle<engine::Texture>(sharp));
   engine::CommandList commands;
   commands.SetViewMatrix(view);
-  commands.SetOrtho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), 0.1f, 2.0f);
+  commands.SetOrtho(0.0f, static_cast<float>(tile.size.x), 0.0f, static_cast<float>(tile.size.y),
+                    0.1f, 2.0f);
   commands.SetRenderTarget(sharp);
-  commands.DrawMesh(*copyArea, engine::Matrix4x4::Identity(), copy);
+  commands.DrawMesh(*tile.copyArea, engine::Matrix4x4::Identity(), copy);
   commands.SetRenderTarget(mask);
-  commands.DrawMesh(*blurArea, engine::Matrix4x4::Identity(), blur);
+  commands.DrawMesh(*tile.blurArea, engine::Matrix4x4::Identity(), blur);
   commands.Execute();
   engine::RenderTexture::ReleaseTemporary(sharp);
 }
+
+}  // namespace
 
 void PuzzleMaskAtlas::GenerateMaskFromMesh(const Jobs::PuzzleMeshDataJob& job, Vector2Int gridSize,
                                            const MaskAtlasSettings& settings) {
@@ -232,44 +249,65 @@ void PuzzleMaskAtlas::GenerateMaskFromMesh(const Jobs::PuzzleMeshDataJob& job, V
   const Vector2 meshSize{static_cast<float>(gridSize.x) * span,
                          static_cast<float>(gridSize.y) * span};
   std::unique_ptr<engine::Mesh> mesh = BuildMaskMesh(job, gridSize, padding_);
-  engine::Material blur(kPuzzleBlurShader);
-  const bool blurred = settings.blurMaskSize > 0.0f;
-  const std::vector<MaskSegment> outline =
-      blurred ? PuzzleMaskAtlasBand::OutlineEdges(*mesh) : std::vector<MaskSegment>{};
   const engine::Matrix4x4 view =
       engine::Matrix4x4::TRS({0.0f, 0.0f, -1.0f}, engine::Quaternion::Identity(), {1, 1, 1});
   const engine::Vector4 strength = settings.highlightEffectStrength;
 
+  std::vector<TileBand> bands;
   for (int ty = 0; ty < maskMaterialHelper.maxTextures.y; ++ty) {
     for (int tx = 0; tx < maskMaterialHelper.maxTextures.x; ++tx) {
-      const Vector2Int tile{tx, ty};
-      const Rect bounds = maskMaterialHelper.TileMaskBounds(tile, meshSize, span);
-      const Vector2Int size = maskMaterialHelper.TilePixelSize(tile, res);
+      TileBand& tile = bands.emplace_back();
+      tile.bounds = maskMaterialHelper.TileMaskBounds({tx, ty}, meshSize, span);
+      tile.size = maskMaterialHelper.TilePixelSize({tx, ty}, res);
+      tile.step = BlurStep(tile.bounds, span, settings.blurMaskSize);
+    }
+  }
+  // The bands are worked out on a worker while this thread makes the tiles and draws them sharp;
+  // the job only reads the mesh, which nothing changes until it is complete.
+  const bool blurred = settings.blurMaskSize > 0.0f;
+  std::vector<MaskSegment> outline;
+  engine::JobSystem& jobs = engine::JobSystem::Main();
+  engine::JobHandle bandsReady;
+  if (blurred) {
+    bandsReady = jobs.Schedule(1, [&](size_t, size_t) {
+      outline = PuzzleMaskAtlasBand::OutlineEdges(*mesh);
+      for (TileBand& tile : bands)
+        PrepareBand(tile, outline);
+    });
+  }
+
+  for (int ty = 0; ty < maskMaterialHelper.maxTextures.y; ++ty) {
+    for (int tx = 0; tx < maskMaterialHelper.maxTextures.x; ++tx) {
+      const TileBand& tile = bands[masks.size()];
       // Every pixel is written below (the clear), so the device need not clear it first.
       engine::Handle<engine::RenderTexture> mask = engine::RenderTexture::Create(
-          engine::RenderTextureDesc{size.x, size.y, engine::TextureFormat::R8, false},
+          engine::RenderTextureDesc{tile.size.x, tile.size.y, engine::TextureFormat::R8, false},
           engine::Format("PuzzleMask_{0}_{1}", tx, ty), engine::InitialContents::Undefined);
       engine::CommandList commands;
       commands.SetRenderTarget(mask);
       commands.SetViewMatrix(view);
-      commands.SetOrtho(bounds.xMin(), bounds.xMax(), bounds.yMin(), bounds.yMax(), 0.1f, 2.0f);
+      commands.SetOrtho(tile.bounds.xMin(), tile.bounds.xMax(), tile.bounds.yMin(),
+                        tile.bounds.yMax(), 0.1f, 2.0f);
       commands.ClearColor(engine::Color::Black());
       commands.DrawMesh(*mesh, engine::Matrix4x4::Identity(), puzzleMeshMaterial);
       commands.Execute();
-      if (blurred && mask) {
-        const Vector2 step = BlurStep(bounds, span, settings.blurMaskSize);
-        blur.SetFloat("_BlurX", step.x);
-        blur.SetFloat("_BlurY", step.y);
-        BlurAlongOutlines(mask, outline, bounds, step, blur, view);
-      }
       masks.push_back(mask);
 
       auto material = std::make_shared<engine::Material>(puzzlePieceShader);
       material->SetTexture("_MaskTex", mask);
-      material->SetFloat("_EffectSize", EffectSize(bounds, span, settings.highlightEffectSize));
+      material->SetFloat("_EffectSize",
+                         EffectSize(tile.bounds, span, settings.highlightEffectSize));
       material->SetVector("_EffectStrength", {strength.x / 100.0f, strength.y / 100.0f,
                                               strength.z / 100.0f, strength.w / 100.0f});
       puzzlePieceMaterials.push_back(std::move(material));
+    }
+  }
+
+  jobs.Complete(bandsReady);
+  if (blurred) {
+    engine::Material blur(kPuzzleBlurShader);
+    for (size_t i = 0; i < masks.size(); ++i) {
+      if (masks[i] && bands[i].blurArea) BlurBand(masks[i], bands[i], blur, view);
     }
   }
   engine::RenderTexture::SetActive(previous.Get());

@@ -21,7 +21,6 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "puzzle/board/mask_material_helper.h"
-#include "puzzle/board/puzzle_mask_atlas_band.h"
 #include "puzzle/geometry/puzzle_mesh_data_job.h"
 
 namespace Veltrane::TesselonEngine::Gameplay {
@@ -92,12 +91,6 @@ class PuzzleMaskAtlas {
   // The job's mesh, with the runs of degenerate pieces collapsed and their squares added.
   std::unique_ptr<engine::Mesh> BuildMaskMesh(const Jobs::PuzzleMeshDataJob& job,
                                               engine::Vector2Int gridSize, float pad) const;
-  // Blurs the sharp tile where the blur can change it: in a band along the outline edges that
-  // cross the tile (which shows `bounds` of mask space), from a copy of that band.
-  static void BlurAlongOutlines(engine::Handle<engine::RenderTexture> mask,
-                                const std::vector<MaskSegment>& outline, engine::Rect bounds,
-                                engine::Vector2 step, engine::Material& blur,
-                                const engine::Matrix4x4& view);
 
   engine::Vector2Int gridSize_;
   int resolution_ = 0;

@@ -87,11 +87,11 @@ TEST_F(MaskAtlasNullTest, OneMeshDrawAndOneBlurPerTileThenTheActiveTargetIsBack)
     EXPECT_EQ(mask->Name(), names[i]);
     EXPECT_EQ((Vector2Int{mask->Width(), mask->Height()}), sizes[i]);
     EXPECT_EQ(mask->Format(), engine::TextureFormat::R8);
-    // The whole mask mesh (900 squares) into the tile, the band along the outlines copied into a
-    // borrowed texture, and the blur pass from it back into the tile's band.
-    const engine::DrawRecord& mesh = draws[3 * i];
-    const engine::DrawRecord& copy = draws[3 * i + 1];
-    const engine::DrawRecord& blur = draws[3 * i + 2];
+    // The whole mask mesh (900 squares) into every tile; then, tile by tile, the band along the
+    // outlines copied into a borrowed texture and the blur pass from it back into the band.
+    const engine::DrawRecord& mesh = draws[i];
+    const engine::DrawRecord& copy = draws[4 + 2 * i];
+    const engine::DrawRecord& blur = draws[4 + 2 * i + 1];
     EXPECT_EQ(mesh.target, names[i]);
     EXPECT_EQ(mesh.shader, kPuzzleMaskMeshShader);
     EXPECT_EQ(mesh.vertexCount, 900 * 4);
@@ -111,7 +111,7 @@ TEST_F(MaskAtlasNullTest, OneMeshDrawAndOneBlurPerTileThenTheActiveTargetIsBack)
     EXPECT_EQ(material.GetVector("_EffectStrength"), (engine::Vector4{0.3f, 0.3f, 0.3f, 0.3f}));
   }
   // Tile (1, 0) looks at mask x 36..45, y 0..36 from the far side of z = -1.
-  const engine::Matrix4x4& mvp = Device().DrawMatrices()[3];
+  const engine::Matrix4x4& mvp = Device().DrawMatrices()[1];
   const Vector3 lowerLeft = mvp.MultiplyPoint({36.0f, 0.0f, 0.0f});
   const Vector3 upperRight = mvp.MultiplyPoint({45.0f, 36.0f, 0.0f});
   EXPECT_NEAR(lowerLeft.x, -1.0f, 1e-5f);

@@ -358,5 +358,29 @@ TEST_F(CatalogueTest, TheSettingsSwitchesPersistAndChangeTheNextGame) {
   EXPECT_TRUE(rotateSound);
 }
 
+TEST_F(CatalogueTest, WithRotationOnTheStartTurnsAreSilentAndAPieceLockedTurnedSitsUpright) {
+  Start();
+  SettingsService::SetSettingValue(SettingsOptions::Rotation, true);
+  OpenFirstCategory();
+  const size_t soundsBefore = audio->Plays().size();
+  TapComponent(Difficulty(0));
+  WaitForBoard();
+  ASSERT_TRUE(Board()->PiecesRotationEnabled);
+  ASSERT_TRUE(Board()->FreeSnapEnabled);
+  for (size_t i = soundsBefore; i < audio->Plays().size(); ++i)
+    EXPECT_EQ(audio->Plays()[i].clip.find("rotate"), std::string::npos) << audio->Plays()[i].clip;
+
+  PuzzlePiece* piece = FrontTrayPiece();
+  ASSERT_NE(piece, nullptr);
+  if (piece->Direction == Gameplay::PuzzlePieceDirection::Up)
+    piece->RotateTo(Gameplay::PuzzlePieceDirection::Left, false,
+                    Gameplay::PuzzlePieceEventOrigin::SaveFile);
+  ASSERT_NE(piece->Direction, Gameplay::PuzzlePieceDirection::Up);
+  Carry(piece, CellOf(piece));
+  ASSERT_EQ(piece->State, PuzzlePieceState::Board);
+  EXPECT_EQ(piece->Direction, Gameplay::PuzzlePieceDirection::Up);
+  EXPECT_EQ(Overlay()->PiecesInSpot(), 1);
+}
+
 }  // namespace
 }  // namespace TesselonApp::testing

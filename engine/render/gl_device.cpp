@@ -87,6 +87,8 @@ GlDevice::~GlDevice() {
     glDeleteProgram(p.program);
   glDeleteFramebuffers(1, &scratchFramebuffer_);
   glDeleteTextures(1, &whiteTexture_);
+  glDeleteFramebuffers(1, &kept_.framebuffer);
+  glDeleteTextures(1, &kept_.texture);
 }
 
 void GlDevice::CheckErrors([[maybe_unused]] const char* operation) {
@@ -139,12 +141,14 @@ GlDevice::GlTexture& GlDevice::Ensure(const Texture& texture) {
 }
 
 void GlDevice::CreateTexture(const Texture& texture) {
+  NoteTextureWrite();
   Ensure(texture);
 }
 
 void GlDevice::DestroyTexture(const Texture& texture) {
   auto it = textures_.find(ResourceKey(texture.Id()));
   if (it == textures_.end()) return;
+  NoteTextureWrite();
   glDeleteFramebuffers(1, &it->second.framebuffer);
   glDeleteTextures(1, &it->second.texture);
   textures_.erase(it);
@@ -152,6 +156,7 @@ void GlDevice::DestroyTexture(const Texture& texture) {
 }
 
 void GlDevice::SetPixels(const Texture& texture, const CpuImage& image) {
+  NoteTextureWrite();
   GlTexture& t = Ensure(texture);
   CpuImage flipped = image;
   flipped.FlipRows();  // GL's first row is the bottom one
@@ -223,6 +228,7 @@ void GlDevice::BindTarget(RenderTexture* target) {
 }
 
 void GlDevice::Clear(RenderTexture* target, const Color& color) {
+  NoteClear(target, color);
   BindTarget(target);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -329,6 +335,7 @@ void GlDevice::DrawMesh(RenderTexture* target, const Mesh& mesh, const Matrix4x4
   const GlProgram* program = Program(*shader);
   if (program == nullptr) return;
   GlMesh& gm = Upload(mesh);
+  NoteWrite(target);
   BindTarget(target);
 
   glDisable(GL_CULL_FACE);
@@ -416,6 +423,55 @@ void GlDevice::Blit(const Texture& source, RenderTexture* target, const Material
   Material bound = material != nullptr ? *material : Material("Hidden/BlitCopy");
   bound.SetMainTexture(source.GetHandle());
   DrawMesh(target, quad_, Matrix4x4::Identity(), bound);
+}
+
+bool GlDevice::KeepBackBuffer() {
+  const Vector2Int size = BackBufferSize();
+  keptValid_ = false;
+  if (keepFailed_ || size.x <= 0 || size.y <= 0) return false;
+  if (kept_.texture == 0 || !(keptSize_ == size)) {
+    if (kept_.texture == 0) {
+      glGenTextures(1, &kept_.texture);
+      glGenFramebuffers(1, &kept_.framebuffer);
+    }
+    glBindTexture(GL_TEXTURE_2D, kept_.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_.texture, 0);
+    keptSize_ = size;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  // Errors of earlier calls are not this copy's.
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept_.framebuffer);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // A back buffer the driver will not copy (multisampled, an odd format) stays drawn each frame.
+  if (glGetError() != GL_NO_ERROR) {
+    keepFailed_ = true;
+    Log::Warning("GlDevice: the back buffer cannot be copied; every frame is drawn in full");
+    return false;
+  }
+  keptValid_ = true;
+  return true;
+}
+
+bool GlDevice::RestoreBackBuffer() {
+  const Vector2Int size = BackBufferSize();
+  if (!keptValid_ || !(keptSize_ == size)) return false;
+  NoteWrite(nullptr);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  CheckErrors("RestoreBackBuffer");
+  return true;
 }
 
 }  // namespace engine

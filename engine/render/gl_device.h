@@ -41,6 +41,9 @@ class GlDevice : public RenderDevice {
                 const Material& material) override;
   void Blit(const Texture& source, RenderTexture* target, const Material* material) override;
 
+  bool KeepBackBuffer() override;
+  bool RestoreBackBuffer() override;
+
  private:
   struct GlTexture {
     unsigned texture = 0;
@@ -71,6 +74,11 @@ class GlDevice : public RenderDevice {
   std::unordered_map<uint64_t, GlMesh> meshes_;
   std::map<std::string, GlProgram> programs_;
   unsigned scratchFramebuffer_ = 0;
+  // The kept back buffer: a texture of its size and a framebuffer over it.
+  GlTexture kept_;
+  Vector2Int keptSize_;
+  bool keptValid_ = false;
+  bool keepFailed_ = false;  // the driver refused a copy once; never tried again
   unsigned whiteTexture_ = 0;
   Mesh quad_;
 };

@@ -49,6 +49,9 @@ class Material {
   const std::map<std::string, Vector4>& Vectors() const { return vectors_; }
   const std::map<std::string, Handle<Texture>>& Textures() const { return textures_; }
 
+  // The same shader and the same parameters (textures by handle).
+  bool operator==(const Material&) const = default;
+
  private:
   std::string shader_;
   std::map<std::string, float> floats_;

@@ -13,10 +13,12 @@ void NullDevice::SetBackBufferSize(int width, int height) {
 }
 
 void NullDevice::CreateTexture(const Texture& texture) {
+  NoteTextureWrite();
   Image(texture);
 }
 
 void NullDevice::DestroyTexture(const Texture& texture) {
+  NoteTextureWrite();
   images_.erase(ResourceKey(texture.Id()));
 }
 
@@ -31,6 +33,7 @@ CpuImage& NullDevice::TargetImage(RenderTexture* target) {
 }
 
 void NullDevice::SetPixels(const Texture& texture, const CpuImage& image) {
+  NoteTextureWrite();
   Image(texture) = image;
 }
 
@@ -39,11 +42,13 @@ CpuImage NullDevice::GetPixels(const Texture& texture) {
 }
 
 void NullDevice::Clear(RenderTexture* target, const Color& color) {
+  NoteClear(target, color);
   TargetImage(target).Fill(ToColor32(color));
 }
 
 void NullDevice::Record(RenderTexture* target, int vertices, int indices,
                         const Material& material) {
+  NoteWrite(target);
   DrawRecord record;
   record.target = target != nullptr ? target->Name() : "";
   record.vertexCount = vertices;
@@ -66,6 +71,8 @@ void NullDevice::Blit(const Texture& source, RenderTexture* target, const Materi
     bound.SetMainTexture(source.GetHandle());
     Record(target, 4, 6, bound);
     matrices_.push_back(Matrix4x4::Identity());
+  } else {
+    NoteWrite(target);
   }
   StretchBlit(Image(source), TargetImage(target), source.Filter() == TextureFilter::Bilinear,
               source.Wrap() == TextureWrap::Repeat);

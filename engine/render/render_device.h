@@ -45,6 +45,43 @@ class RenderDevice {
   // Source stretched over the whole target, through the material when there is one (the source
   // bound as "_MainTex"), else copied with the source's filter. Source is never the target.
   virtual void Blit(const Texture& source, RenderTexture* target, const Material* material) = 0;
+
+  // A copy of the back buffer for a frame that comes out as the last one did: KeepBackBuffer
+  // saves what the back buffer holds now; RestoreBackBuffer writes it back over the whole back
+  // buffer. False when the device keeps no copies (the default) or none of the back buffer's
+  // present size is kept.
+  virtual bool KeepBackBuffer() { return false; }
+  virtual bool RestoreBackBuffer() { return false; }
+
+  // What has been written, for callers that reuse a frame: every write into a texture (pixels,
+  // clears, draws, blits, creation and destruction) bumps TextureWrites; the back buffer's last
+  // clear colour and the draws and restores into it since that clear are kept.
+  uint64_t TextureWrites() const { return textureWrites_; }
+  const Color& BackBufferClearColor() const { return backBufferClear_; }
+  uint64_t BackBufferWritesSinceClear() const { return backBufferWrites_; }
+
+ protected:
+  void NoteTextureWrite() { ++textureWrites_; }
+  void NoteClear(const RenderTexture* target, const Color& color) {
+    if (target != nullptr) {
+      ++textureWrites_;
+    } else {
+      backBufferClear_ = color;
+      backBufferWrites_ = 0;
+    }
+  }
+  void NoteWrite(const RenderTexture* target) {
+    if (target != nullptr) {
+      ++textureWrites_;
+    } else {
+      ++backBufferWrites_;
+    }
+  }
+
+ private:
+  uint64_t textureWrites_ = 0;
+  Color backBufferClear_;
+  uint64_t backBufferWrites_ = 1;  // nothing known of a fresh back buffer
 };
 
 RenderDevice& Device();

@@ -150,6 +150,10 @@ const Shader* Shader::Find(std::string_view name) {
   return it->second.get();
 }
 
+uint64_t Shader::Generation() {
+  return Table().nextVersion;
+}
+
 const char* Shader::StandardVertexSource() {
   return kQuadVertex;
 }

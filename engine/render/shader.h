@@ -43,6 +43,8 @@ class Shader {
   // The vertex stage every quad and UI shader shares: position through u_MVP, colour and uv0
   // passed on as v_color and v_uv0. Shaders that need only a fragment stage use it.
   static const char* StandardVertexSource();
+  // Changes whenever any shader is registered or replaced.
+  static uint64_t Generation();
 
   const std::string& Name() const { return name_; }
   const std::string& VertexSource() const { return vertex_; }

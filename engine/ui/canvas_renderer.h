@@ -10,6 +10,15 @@
 // Drawing goes into the active render target (the back buffer unless one is
 // set) with an orthographic projection of the screen in pixels (Screen::Width x
 // Screen::Height).
+//
+// What did not change is not drawn again. When a frame goes straight onto a
+// freshly cleared back buffer and the screen, the clear colour, every
+// texture's contents and the shaders are as they were the frame before, its
+// leading batches that also match the frame before (vertices, materials,
+// textures and their sampling) are kept: the device copies the back buffer
+// after them (on devices that can), and later frames restore that copy and
+// draw only the batches after it. An idle screen is one copy a frame; a small
+// animation on top redraws only what lies above its first changed batch.
 
 #include <cstddef>
 #include <type_traits>
@@ -28,8 +37,12 @@ class UiRender {
 
   // Draws every canvas now, into the active render target.
   static void RenderAll();
-  // Draw calls issued by the last RenderAll.
+  // Draw calls the last RenderAll's frame is made of (also when it was restored).
   static int LastDrawCallCount();
+  // Whether the last RenderAll restored the kept copy of an identical frame.
+  static bool LastFrameReused();
+  // How many leading batches the last RenderAll restored instead of drawing.
+  static int LastRestoredBatchCount();
   // The batches of the last RenderAll, in screen space (null before the first); for tests.
   static const UiBatcher* LastBatches();
 

@@ -8,7 +8,12 @@
 // The batcher owns its meshes and reuses them frame to frame, re-uploading a
 // batch only when its data changed. Draws recorded from it refer to those
 // meshes, so run the command list before the next Begin.
+//
+// A mesh on the default material whose every vertex is fully transparent is
+// left out: it would change no pixel (invisible raycast targets cover much of
+// a screen).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,9 +57,17 @@ class UiBatcher {
   void Add(const UiMeshBuilder& mesh, const Matrix4x4& localToWorld, float alpha,
            const std::optional<Rect>& clip, const std::shared_ptr<Material>& material,
            Handle<Texture> texture);
-  // Uploads the batches into meshes and records one draw per batch (identity
-  // model; the caller sets view and projection).
-  void Record(CommandList& list);
+  // Uploads this frame's batches into meshes and compares each with the same
+  // batch of the frame before (vertices, indices, material, texture and the
+  // texture's sampling).
+  void Prepare();
+  // Records one draw per non-empty batch in [from, to) (identity model; the
+  // caller sets view and projection). Prepare first.
+  void Record(CommandList& list, size_t from = 0, size_t to = SIZE_MAX);
+  // From the last Prepare: how many leading batches draw exactly what they drew
+  // the frame before, and whether anything at all differs.
+  size_t StablePrefix() const { return stablePrefix_; }
+  bool Changed() const { return stablePrefix_ != count_ || recordedCount_ != previousCount_; }
 
   int BatchCount() const { return static_cast<int>(count_); }
   const Batch& GetBatch(int i) const { return batches_[static_cast<size_t>(i)]; }
@@ -63,12 +76,25 @@ class UiBatcher {
   Material DrawMaterial(const Batch& batch) const;
 
  private:
+  // What a recorded draw was made of, to tell whether the next one differs.
+  struct Recorded {
+    bool drawn = false;
+    Material material;
+    std::vector<int> sampling;  // filter and wrap of each bound texture, in parameter order
+  };
+
   Batch& Current(const std::shared_ptr<Material>& material, Handle<Texture> texture);
-  void Upload(const Batch& batch, Mesh& mesh);
+  // True when the mesh's data changed.
+  bool Upload(const Batch& batch, Mesh& mesh);
 
   std::vector<Batch> batches_;  // the first count_ are this frame's; the rest keep capacity
   size_t count_ = 0;
   std::vector<std::unique_ptr<Mesh>> meshes_;
+  std::vector<Recorded> recorded_;
+  std::vector<Material> materials_;  // this frame's draw materials, by batch
+  size_t recordedCount_ = 0;
+  size_t previousCount_ = 0;
+  size_t stablePrefix_ = 0;
   Material default_{kDefaultShader};
 };
 

@@ -93,6 +93,21 @@ TEST_F(BatcherTest, ThousandImagesOnOneTextureAreOneDrawCall) {
   EXPECT_NEAR(corner.y, 1.0f, 1e-5f);
 }
 
+TEST_F(BatcherTest, AFullyTransparentDefaultGraphicIsLeftOutButACustomMaterialIsNot) {
+  GameObject* root = canvas_->GetGameObject();
+  MakeImage(root, a_);
+  MakeImage(root, {})->SetColor({1, 1, 1, 0});  // an invisible raycast target between two runs
+  MakeImage(root, a_);
+  Image* custom = MakeImage(root, {});
+  custom->SetColor({1, 1, 1, 0});
+  custom->SetMaterial(std::make_shared<Material>("Hidden/Color"));  // may ignore vertex alpha
+  UiRender::RenderAll();
+  EXPECT_EQ(DrawnTextures(), (std::vector<std::string>{"a", "white"}));
+  ASSERT_EQ(Null().Draws().size(), 2u);
+  EXPECT_EQ(Null().Draws()[0].vertexCount, 8);
+  EXPECT_EQ(Null().Draws()[1].shader, "Hidden/Color");
+}
+
 TEST_F(BatcherTest, RunsSplitWhereTextureOrMaterialChanges) {
   GameObject* root = canvas_->GetGameObject();
   auto custom = std::make_shared<Material>("Hidden/Color");

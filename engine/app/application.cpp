@@ -40,6 +40,14 @@ FramePacer::Mode PacerMode(const LaunchOptions& o) {
   return FramePacer::Mode::Realtime;
 }
 
+// The refresh rate of the display the window is on; 0 when SDL does not know it.
+int RefreshRateOf(SDL_Window* window) {
+  const int display = SDL_GetWindowDisplayIndex(window);
+  SDL_DisplayMode mode{};
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return std::max(mode.refresh_rate, 0);
+}
+
 }  // namespace
 
 Application::Application(LaunchOptions options)
@@ -133,7 +141,21 @@ bool Application::OpenWindow() {
   int w = 0, h = 0;
   SDL_GetWindowSize(context_->Window(), &w, &h);
   Resized(w, h);
+  FollowDisplayRefresh();
   return true;
+}
+
+void Application::FollowDisplayRefresh() {
+  // An offscreen window has no display to wait for.
+  if (!context_ || options_.offscreen) return;
+  const int hz = RefreshRateOf(context_->Window());
+  if (hz == pacer_.RefreshRate()) return;
+  pacer_.SetRefreshRate(hz);
+  if (hz > 0) {
+    Log::Info("Application: the display refreshes at {0} Hz; frames are capped there", hz);
+  } else {
+    Log::Info("Application: the display's refresh rate is unknown; frames are not capped");
+  }
 }
 
 void Application::Resized(int windowWidth, int windowHeight) {
@@ -192,6 +214,9 @@ void Application::HandleWindowEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       Resized(event.window.data1, event.window.data2);
+      return;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      FollowDisplayRefresh();
       return;
     default:
       return;

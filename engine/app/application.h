@@ -15,7 +15,9 @@
 //    after losing focus pauses once.
 //  - Size changes: the input system's and the UI's Screen size follow.
 //
-// Frame rate: SetTargetFrameRate (default 60); the loop sleeps to hold it (vsync off). Deltas are
+// Frame rate: SetTargetFrameRate (default 60); the loop sleeps to hold it (vsync off), never faster
+// than the refresh rate the window's display reports (followed when the window moves to another
+// display; offscreen and headless runs are not capped). Deltas are
 // measured and clamped to FramePacer::kMaxDelta; with --offscreen and --frames each frame is one
 // period exactly; headless, each frame is FixedStepRunner::kDefaultStep (1/64 s) with no waiting
 // and Time's real-time clock advances by the same step, as under the fixed-step runner.
@@ -80,6 +82,8 @@ class Application {
   // <= 0 gives the default; values above kMaxFrameRate are capped.
   static void SetTargetFrameRate(int framesPerSecond);
   static int TargetFrameRate();
+  // The display refresh rate frames are capped at; 0 when there is none.
+  int DisplayRefreshRate() const { return pacer_.RefreshRate(); }
 
  private:
   bool Fail(std::string why);
@@ -88,6 +92,7 @@ class Application {
   void HandleWindowEvent(const SDL_Event& event);
   void UpdatePaused();
   void Resized(int windowWidth, int windowHeight);
+  void FollowDisplayRefresh();
   bool Frame();
   void BeginQuit();
   bool WriteScreenshot();

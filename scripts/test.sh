@@ -11,8 +11,10 @@ bash scripts/setup.sh
 jobs=$(nproc)
 
 # Only the test programs whose code runs threads: the job system, the task executor and the
-# main-thread queue, the mesh jobs, the HTTP client and server, the content downloads, the SDKs.
-tsan_tests=(tests_engine_core tests_engine_io tests_puzzle_geometry tests_content tests_engine_sdk)
+# main-thread queue, the mesh jobs, the HTTP client and server, the content downloads, the SDKs
+# and the start-up's remote-configuration continuations on worker threads.
+tsan_tests=(tests_engine_core tests_engine_io tests_puzzle_geometry tests_content tests_engine_sdk
+  tests_startup)
 tsan_step() {
   local dir=build/tsan
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSELON_TSAN=ON \

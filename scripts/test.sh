@@ -11,10 +11,9 @@ bash scripts/setup.sh
 jobs=$(nproc)
 
 # Only the test programs whose code runs threads: the job system, the task executor and the
-# main-thread queue, the mesh jobs, the HTTP client and server, the content downloads, the SDKs
-# and the start-up's remote-configuration continuations on worker threads.
-tsan_tests=(tests_engine_core tests_engine_io tests_puzzle_geometry tests_content tests_engine_sdk
-  tests_startup)
+# main-thread queue, the mesh jobs, the HTTP client and server, the content downloads, the SDKs.
+# (The start-up tests would bring the whole UI and render build for one threaded test.)
+tsan_tests=(tests_engine_core tests_engine_io tests_puzzle_geometry tests_content tests_engine_sdk)
 tsan_step() {
   local dir=build/tsan
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSELON_TSAN=ON \

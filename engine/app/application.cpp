@@ -211,9 +211,15 @@ void Application::HandleWindowEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT_RESTORED:
       minimised_ = false;
+      Device().ForgetPresented();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      Device().ForgetPresented();
       Resized(event.window.data1, event.window.data2);
+      return;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+      Device().ForgetPresented();  // what the window showed may be gone
       return;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       FollowDisplayRefresh();
@@ -255,7 +261,8 @@ bool Application::Frame() {
   // Read before the swap: afterwards the back buffer's contents are undefined.
   if (!options_.screenshot.empty() && (options_.frames <= 0 || lastFrame))
     capture_ = ReadBackBuffer();
-  if (context_) context_->SwapBuffers();
+  // A frame that is the one on screen already is not shown again.
+  if (context_ && Device().PrepareToPresent()) context_->SwapBuffers();
   if (lastFrame) quitRequested_ = true;
   if (quitRequested_) {
     BeginQuit();

@@ -209,6 +209,7 @@ Vector2Int GlDevice::BackBufferSize() const {
 }
 
 CpuImage GlDevice::ReadBackBuffer() {
+  CopyPendingRestore();
   const Vector2Int size = BackBufferSize();
   CpuImage image = ReadFramebuffer(0, size.x, size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -229,6 +230,10 @@ void GlDevice::BindTarget(RenderTexture* target) {
 
 void GlDevice::Clear(RenderTexture* target, const Color& color) {
   NoteClear(target, color);
+  if (target == nullptr) {
+    restorePending_ = false;  // cleared over anyway
+    content_ = 0;
+  }
   BindTarget(target);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -336,6 +341,7 @@ void GlDevice::DrawMesh(RenderTexture* target, const Mesh& mesh, const Matrix4x4
   if (program == nullptr) return;
   GlMesh& gm = Upload(mesh);
   NoteWrite(target);
+  if (target == nullptr) BackBufferUsed();
   BindTarget(target);
 
   glDisable(GL_CULL_FACE);
@@ -426,6 +432,7 @@ void GlDevice::Blit(const Texture& source, RenderTexture* target, const Material
 }
 
 bool GlDevice::KeepBackBuffer() {
+  CopyPendingRestore();
   const Vector2Int size = BackBufferSize();
   keptValid_ = false;
   if (keepFailed_ || size.x <= 0 || size.y <= 0) return false;
@@ -458,19 +465,42 @@ bool GlDevice::KeepBackBuffer() {
     return false;
   }
   keptValid_ = true;
+  content_ = ++keptId_;
   return true;
 }
 
 bool GlDevice::RestoreBackBuffer() {
-  const Vector2Int size = BackBufferSize();
-  if (!keptValid_ || !(keptSize_ == size)) return false;
+  if (!keptValid_ || !(keptSize_ == BackBufferSize())) return false;
   NoteWrite(nullptr);
+  restorePending_ = true;
+  content_ = keptId_;
+  return true;
+}
+
+void GlDevice::CopyPendingRestore() {
+  if (!restorePending_) return;
+  restorePending_ = false;
+  const Vector2Int size = keptSize_;
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   CheckErrors("RestoreBackBuffer");
+}
+
+void GlDevice::BackBufferUsed() {
+  CopyPendingRestore();
+  content_ = 0;
+}
+
+bool GlDevice::PrepareToPresent() {
+  if (content_ != 0 && content_ == presented_) {
+    restorePending_ = false;
+    return false;
+  }
+  CopyPendingRestore();
+  presented_ = content_;
   return true;
 }
 

@@ -43,6 +43,8 @@ class GlDevice : public RenderDevice {
 
   bool KeepBackBuffer() override;
   bool RestoreBackBuffer() override;
+  bool PrepareToPresent() override;
+  void ForgetPresented() override { presented_ = 0; }
 
  private:
   struct GlTexture {
@@ -79,6 +81,14 @@ class GlDevice : public RenderDevice {
   Vector2Int keptSize_;
   bool keptValid_ = false;
   bool keepFailed_ = false;  // the driver refused a copy once; never tried again
+  // A restore is copied only when the back buffer is next used or shown, and not at all when the
+  // frame it makes is the one already on screen.
+  bool restorePending_ = false;
+  uint64_t keptId_ = 0;   // bumped by every keep
+  uint64_t content_ = 0;  // the kept copy the back buffer equals; 0: anything else
+  uint64_t presented_ = 0;
+  void CopyPendingRestore();
+  void BackBufferUsed();
   unsigned whiteTexture_ = 0;
   Mesh quad_;
 };

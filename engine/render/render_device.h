@@ -52,6 +52,11 @@ class RenderDevice {
   // present size is kept.
   virtual bool KeepBackBuffer() { return false; }
   virtual bool RestoreBackBuffer() { return false; }
+  // Before the back buffer is shown: false when it holds just what the frame shown last held, so
+  // the window can go on showing that one (a restored idle frame costs no copy then). The device
+  // assumes the window shows what was last presented until ForgetPresented (exposed, resized).
+  virtual bool PrepareToPresent() { return true; }
+  virtual void ForgetPresented() {}
 
   // What has been written, for callers that reuse a frame: every write into a texture (pixels,
   // clears, draws, blits, creation and destruction) bumps TextureWrites; the back buffer's last

@@ -59,12 +59,13 @@ class UiFrameReuseGl : public ::testing::Test {
     Screen::Reset();
   }
 
-  // A frame as the application draws one: clear, canvases, read back, swap.
-  CpuImage Frame() {
+  // A frame as the application draws one: clear, canvases, (read back,) present.
+  CpuImage Frame(bool readBack = true) {
     Device().Clear(nullptr, clear);
     UiRender::RenderAll();
-    CpuImage image = ReadBackBuffer();
-    context_->SwapBuffers();
+    CpuImage image = readBack ? ReadBackBuffer() : CpuImage{};
+    presented = Device().PrepareToPresent();
+    if (presented) context_->SwapBuffers();
     return image;
   }
 
@@ -118,6 +119,7 @@ class UiFrameReuseGl : public ::testing::Test {
 
  public:  // for the cases' changes
   Color clear = Color::Black();
+  bool presented = false;
   Handle<Texture> texture, other;
   GameObject* root = nullptr;
   Image* picture = nullptr;
@@ -191,11 +193,15 @@ TEST_F(UiFrameReuseGl, AnIdleFrameIsRestoredAndEveryVisibleChangeIsDrawnAgain) {
     EXPECT_FALSE(UiRender::LastFrameReused());
     const CpuImage restored = Frame();
     ASSERT_TRUE(UiRender::LastFrameReused());
+    EXPECT_FALSE(presented) << "the window shows this frame already";
     EXPECT_EQ(restored.bytes, first.bytes);
+    Frame(false);  // restored and not even copied
+    EXPECT_FALSE(presented);
 
     c.change(*this);
     const CpuImage changed = Frame();
     EXPECT_FALSE(UiRender::LastFrameReused());
+    EXPECT_TRUE(presented);
     EXPECT_NE(changed.bytes, first.bytes) << "the change is not visible; the case proves nothing";
     Frame();
     const CpuImage again = Frame();
@@ -232,6 +238,14 @@ TEST_F(UiFrameReuseGl, OnlyAFrameDrawnStraightOnAClearedBackBufferIsReused) {
   Frame();
   Frame();
   EXPECT_TRUE(UiRender::LastFrameReused());
+  EXPECT_FALSE(presented);
+  // A window that lost what it showed (exposed, resized) is shown the frame again, once.
+  Device().ForgetPresented();
+  const CpuImage shown = Frame();
+  EXPECT_TRUE(UiRender::LastFrameReused());
+  EXPECT_TRUE(presented);
+  EXPECT_EQ(Frame().bytes, shown.bytes);
+  EXPECT_FALSE(presented);
 }
 
 }  // namespace

@@ -29,10 +29,20 @@ inline void QuietLog() {
   engine::Log::SetStderrEnabled(false);
 }
 
-// A folder of this process under the system's temporary folder, emptied on every call.
+inline std::filesystem::path ScratchRoot() {
+  return std::filesystem::temp_directory_path() / ("tesselon-fuzz-" + std::to_string(::getpid()));
+}
+
+// A folder of this process under the system's temporary folder, emptied on every call; all of
+// them go when the process ends normally.
 inline std::filesystem::path FreshScratch(std::string_view name) {
-  static const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("tesselon-fuzz-" + std::to_string(::getpid()));
+  static const std::filesystem::path root = [] {
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(ScratchRoot(), ec);
+    });
+    return ScratchRoot();
+  }();
   const std::filesystem::path folder = root / std::string(name);
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);

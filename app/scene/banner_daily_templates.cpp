@@ -352,7 +352,6 @@ engine::GameObject* BuildDailyPanel(engine::GameObject* parent) {
   engine::GameObject* title = Ui::Child("Title", header);
   Ui::Stretch(title, {60.0f, 20.0f, 60.0f, 30.0f});
   Ui::AddLocalizedText(title, "Daily", 76, Theme::kTextLight);
-  title->AddComponent<Veltrane::TesselonEngine::Localization::LocalizedText>();
 
   engine::GameObject* area = Ui::Child("DailyList", root);
   Ui::Stretch(area, {0.0f, 0.0f, 0.0f, kHeaderHeight});

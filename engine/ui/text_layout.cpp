@@ -72,9 +72,10 @@ float Width(const std::vector<ShapedGlyph>& g, int start, int end) {
   return w;
 }
 
-// Left and right mean the start and the end of a line: a right-to-left paragraph starts at the
-// right.
-float AlignX(TextAnchor a, bool rightToLeft) {
+// Left and right are the rectangle's sides whatever the direction: the screens lay their boxes out
+// left to right, and a caption that moved to the other side of its box would run into the
+// controls beside it.
+float AlignX(TextAnchor a) {
   switch (a) {
     case TextAnchor::UpperCenter:
     case TextAnchor::MiddleCenter:
@@ -83,9 +84,9 @@ float AlignX(TextAnchor a, bool rightToLeft) {
     case TextAnchor::UpperRight:
     case TextAnchor::MiddleRight:
     case TextAnchor::LowerRight:
-      return rightToLeft ? 0.0f : 1.0f;
+      return 1.0f;
     default:
-      return rightToLeft ? 1.0f : 0.0f;
+      return 0.0f;
   }
 }
 
@@ -182,7 +183,7 @@ TextArrangement TextLayout::Arrange(const ShapedText& text, const Rect& rect,
     const ShapedParagraph& para = text.paragraphs[static_cast<size_t>(line.paragraph)];
     const std::vector<ShapedGlyph>& g = para.glyphs;
     line.baseline = top - text.extents.ascender - static_cast<float>(k) * step;
-    line.left = rect.x + (rect.width - line.width) * AlignX(settings.alignment, para.rightToLeft);
+    line.left = rect.x + (rect.width - line.width) * AlignX(settings.alignment);
     out.width = std::max(out.width, line.width);
 
     // Runs of the line in logical order, then in visual order.

@@ -1,9 +1,12 @@
 #pragma once
 // TextLayout: shaped text broken into lines and placed in a rectangle. Lines break after spaces,
-// around CJK characters (not before closing or after opening punctuation), and at line feeds; a
-// word wider than the line breaks between clusters. Spaces at the end of a wrapped line hang
-// outside it and do not count in its width. Each line is put in visual order: right-to-left runs
-// right to left, and in a right-to-left paragraph the runs themselves from right to left.
+// around CJK characters (not before closing or after opening punctuation), between Thai syllables
+// where their vowels mark them (Thai has no spaces and no dictionary is used), and at line feeds;
+// a word wider than the line breaks between clusters. Alignment keeps the rectangle's sides in
+// every direction: the screens lay their boxes out left to right. Spaces at the end of a wrapped
+// line hang outside it and do not count in its width. Each line is put in visual order:
+// right-to-left runs right to left, and in a right-to-left paragraph the runs themselves from right
+// to left.
 //
 // Coordinates are the rectangle's (y up): line boxes stack downward from the top, a line's height
 // is the first font's ascender + descender + line gap and lines are lineSpacing heights apart.

@@ -116,13 +116,13 @@ TEST(TextLayoutTest, AlignmentPlacesTheLinesInTheRect) {
   }
 }
 
-TEST(TextLayoutTest, RightToLeftParagraphsStartAtTheRight) {
+TEST(TextLayoutTest, RightToLeftParagraphsReadFromTheRightOfTheirAlignedLine) {
   const Rect rect(10, 20, 100, 50);
   ShapedText shaped = FixedWidth("ab");
   shaped.paragraphs[0].rightToLeft = true;
   shaped.paragraphs[0].runs[0].rightToLeft = true;
   const std::pair<TextAnchor, float> cases[] = {
-      {TextAnchor::UpperLeft, 90}, {TextAnchor::MiddleCenter, 50}, {TextAnchor::LowerRight, 10}};
+      {TextAnchor::UpperLeft, 10}, {TextAnchor::MiddleCenter, 50}, {TextAnchor::LowerRight, 90}};
   for (const auto& [anchor, left] : cases) {
     TextLayoutSettings settings;
     settings.alignment = anchor;

@@ -94,16 +94,11 @@ engine::CanvasGroup* GamePanel::TrayCanvas() const {
 void GamePanel::OnCreated() {
   MenuOverlay::OnCreated();
   if (Gameplay::Puzzle* board = puzzle.Get()) {
-    auto self = HandleOf<GamePanel>();
-    board->OnPuzzleInitialized += [self](bool reinitialized) {
-      if (GamePanel* panel = self.Get()) panel->OnPuzzleInitialized(reinitialized);
-    };
-    board->OnPuzzlePieceCreated += [self](PuzzlePiece* piece) {
-      if (GamePanel* panel = self.Get()) panel->OnPuzzlePieceCreated(piece);
-    };
-    board->OnPuzzleClearedValues += [self] {
-      if (GamePanel* panel = self.Get()) panel->OnPuzzleClearedValues();
-    };
+    Subscriptions() += board->OnPuzzleInitialized.Connect(
+        [this](bool reinitialized) { OnPuzzleInitialized(reinitialized); });
+    Subscriptions() += board->OnPuzzlePieceCreated.Connect(
+        [this](PuzzlePiece* piece) { OnPuzzlePieceCreated(piece); });
+    Subscriptions() += board->OnPuzzleClearedValues.Connect([this] { OnPuzzleClearedValues(); });
   }
   worldRect = BoardSettings::PuzzlePanelRect;
 }

@@ -25,18 +25,12 @@ void PuzzlePanel::OnCreated() {
     }
   }
 
-  // Handlers hold a handle, so a board that outlives the viewport calls nothing freed.
-  engine::Handle<PuzzlePanel> self = HandleOf<PuzzlePanel>();
   if (Puzzle* board = puzzle.Get()) {
-    board->OnPuzzleSizeUpdated += [self] {
-      if (PuzzlePanel* p = self.Get()) p->OnPuzzleSizeUpdated();
-    };
-    board->OnPuzzleInitialized += [self](bool reinitialized) {
-      if (PuzzlePanel* p = self.Get()) p->OnPuzzleInitialized(reinitialized);
-    };
-    board->OnPuzzlePieceCreated += [self](PuzzlePiece* piece) {
-      if (PuzzlePanel* p = self.Get()) p->OnPuzzlePieceCreated(piece);
-    };
+    Subscriptions() += board->OnPuzzleSizeUpdated.Connect([this] { OnPuzzleSizeUpdated(); });
+    Subscriptions() += board->OnPuzzleInitialized.Connect(
+        [this](bool reinitialized) { OnPuzzleInitialized(reinitialized); });
+    Subscriptions() += board->OnPuzzlePieceCreated.Connect(
+        [this](PuzzlePiece* piece) { OnPuzzlePieceCreated(piece); });
   } else {
     engine::Log::Warning("PuzzlePanel has no board");
   }

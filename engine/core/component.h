@@ -70,6 +70,8 @@ class Component {
   bool IsActiveAndEnabled() const;
   // Marked by Destroy (itself or its object or an ancestor); still reachable until the frame ends.
   bool IsDestroyed() const;
+  // Marked itself, its object not asked: for walks that have checked the object.
+  bool IsDestroyedSelf() const { return destroyRequested_ || disposing_; }
 
   GameObject* GetGameObject() const { return owner_; }
   Transform* GetTransform() const;

@@ -59,6 +59,8 @@ class GameObject {
   bool ActiveInHierarchy() const;
   // Marked by Destroy, itself or through an ancestor.
   bool IsDestroyed() const;
+  // Marked itself, ancestors not asked: for walks that came down from a live parent.
+  bool IsDestroyedSelf() const { return destroyRequested_ || disposing_; }
 
   HandleId Id() const { return id_; }
   Handle<GameObject> GetHandle() const { return Handle<GameObject>(id_); }

@@ -10,6 +10,7 @@ NullDevice::NullDevice() : backBuffer_(540, 960, 4) {}
 
 void NullDevice::SetBackBufferSize(int width, int height) {
   backBuffer_ = CpuImage(width, height, 4);
+  pendingClear_.reset();
 }
 
 void NullDevice::CreateTexture(const Texture& texture) {
@@ -29,7 +30,7 @@ CpuImage& NullDevice::Image(const Texture& texture) {
 }
 
 CpuImage& NullDevice::TargetImage(RenderTexture* target) {
-  return target != nullptr ? Image(*target) : backBuffer_;
+  return target != nullptr ? Image(*target) : BackBuffer();
 }
 
 void NullDevice::SetPixels(const Texture& texture, const CpuImage& image) {
@@ -41,8 +42,20 @@ CpuImage NullDevice::GetPixels(const Texture& texture) {
   return Image(texture);
 }
 
+CpuImage& NullDevice::BackBuffer() {
+  if (pendingClear_) {
+    backBuffer_.Fill(*pendingClear_);
+    pendingClear_.reset();
+  }
+  return backBuffer_;
+}
+
 void NullDevice::Clear(RenderTexture* target, const Color& color) {
   NoteClear(target, color);
+  if (target == nullptr) {
+    pendingClear_ = ToColor32(color);
+    return;
+  }
   TargetImage(target).Fill(ToColor32(color));
 }
 

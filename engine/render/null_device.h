@@ -4,6 +4,7 @@
 // recorded, as is every blit through a material (which then copies like a plain blit).
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ class NullDevice : public RenderDevice {
   void DestroyMesh(uint64_t) override {}
 
   Vector2Int BackBufferSize() const override { return {backBuffer_.width, backBuffer_.height}; }
-  CpuImage ReadBackBuffer() override { return backBuffer_; }
+  CpuImage ReadBackBuffer() override { return BackBuffer(); }
   void SetBackBufferSize(int width, int height);
 
   void Clear(RenderTexture* target, const Color& color) override;
@@ -54,7 +55,12 @@ class NullDevice : public RenderDevice {
   void Record(RenderTexture* target, int vertices, int indices, const Material& material);
 
   std::map<uint64_t, CpuImage> images_;
+  // The back buffer with a pending clear applied: clears of it are filled in only when its pixels
+  // are next used, since most frames only record draws over it.
+  CpuImage& BackBuffer();
+
   CpuImage backBuffer_;
+  std::optional<Color32> pendingClear_;
   std::vector<DrawRecord> draws_;
   std::vector<Matrix4x4> matrices_;
 };

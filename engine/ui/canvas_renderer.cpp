@@ -213,11 +213,13 @@ class CanvasRenderer {
     Walk(root, in, true);
   }
 
-  // A component the walk may use: not marked for destruction (the object itself is not).
-  static bool Live(const Component& c) { return !c.IsDestroyed(); }
+  // A component the walk may use: not marked for destruction (the walk checked its object).
+  static bool Live(const Component& c) { return !c.IsDestroyedSelf(); }
 
   void Walk(GameObject& o, const Inherited& parent, bool isRoot) {
-    if (!isRoot && (!o.ActiveSelf() || o.IsDestroyed())) return;
+    // The walk came down from a live parent (or checked the root's chain), so the object's own mark
+    // is enough.
+    if (isRoot ? o.IsDestroyed() : (!o.ActiveSelf() || o.IsDestroyedSelf())) return;
     // One pass over the components for their roles; objects with none of the four roles (most of
     // them) cost one look-up per component.
     uint8_t all = 0;

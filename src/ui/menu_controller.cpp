@@ -12,7 +12,6 @@ namespace Veltrane::TesselonEngine::Menu {
 
 using Tween::PlaybackDirection;
 
-
 // --- Registry ---
 
 MenuController::Registry& MenuController::MutableControllers() {
@@ -50,6 +49,18 @@ void MenuController::OnCreated() {
 void MenuController::SetSize() {
   if (engine::RectTransform* rect = RectOf(GetGameObject()))
     canvasSizeDelta = rect->GetRect().size();
+}
+
+void MenuController::OnFrame() {
+  engine::RectTransform* own = RectOf(GetGameObject());
+  if (own == nullptr) return;
+  if (own->GetRect().size() != canvasSizeDelta) SetSize();
+  const Tween::PositionTween* slide = GetTween();
+  engine::RectTransform* content = slide != nullptr ? RectOf(slide->GetGameObject()) : nullptr;
+  const engine::Vector2 centre{0.5f, 0.5f};
+  if (content != nullptr && content->AnchorMin() == centre && content->AnchorMax() == centre &&
+      content->SizeDelta() != canvasSizeDelta)
+    content->SetSizeDelta(canvasSizeDelta);
 }
 
 void MenuController::Initialize() {

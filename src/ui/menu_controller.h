@@ -118,7 +118,8 @@ class MenuController : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnFrame() override {}
+  // A window resized under the shown canvas: canvasSizeDelta and a centred content root follow.
+  void OnFrame() override;
   void OnActivated() override {}
 
  private:

@@ -18,8 +18,10 @@
 #include "app/scene/ad_placeholder_view.h"
 #include "app_test_support.h"
 #include "content/base_picture_item_view_data.h"
+#include "engine/input/input.h"
 #include "engine/io/json_helpers.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "game/choose_diffcult_restart_game_popup.h"
 #include "game/game_over_view.h"
@@ -429,6 +431,38 @@ TEST_F(GameRoadTest, AnotherCountOfAPictureInProgressAsksFirstAndRestartsOnce) {
   const auto played = SaveAppService::GetPlayedGameByID(picture);
   EXPECT_TRUE(played == nullptr || played->TotalCount == 64);
   EXPECT_TRUE(UnexpectedErrors(logs).empty()) << ::testing::PrintToString(UnexpectedErrors(logs));
+}
+
+// A game opened through the feed follows the window made wide and tall again: the screen covers
+// the window and lays out its columns (the canvas slid in once kept its first size).
+TEST_F(GameRoadTest, AGameOpenedFromTheFeedFollowsALiveResize) {
+  Launch();
+  OpenChooser();
+  PlayAndWaitForBoard();
+  auto screenRect = [](const char* path) {
+    engine::GameObject* found = Game()->GetGameObject()->FindChild(path);
+    EXPECT_NE(found, nullptr) << path;
+    const auto c = found->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  };
+  struct Size {
+    int width, height;
+    bool wide;
+  };
+  for (const Size size : {Size{1280, 720, true}, Size{540, 960, false}}) {
+    SCOPED_TRACE(size.width);
+    engine::Screen::SetSize(size.width, size.height);
+    engine::Input::System().SetScreenSize(size.width, size.height);
+    Step(10);
+    const engine::Rect top = screenRect("TopGroup");
+    const engine::Rect tools = screenRect("ToolBar");
+    EXPECT_NEAR(top.y + top.height, static_cast<float>(size.height), 0.5f);
+    EXPECT_NEAR(tools.x + tools.width, static_cast<float>(size.width), 0.5f);
+    // Wide: a column of tools beside the board; tall: a row of them across the window.
+    EXPECT_EQ(tools.height > tools.width, size.wide);
+    EXPECT_NEAR(screenRect("PiecesTray").x + screenRect("PiecesTray").width,
+                static_cast<float>(size.width), 0.5f);
+  }
 }
 
 // Both ways a run ends mid-game: the app's quit (the window's close) and a shutdown from outside

@@ -139,6 +139,27 @@ TEST_F(TextShaping, AScriptsSignsTakeTheDirectionAroundThem) {
   EXPECT_EQ(question.paragraphs[0].runs.size(), 1u);
 }
 
+TEST_F(TextShaping, ArrowSignsKeepTheirGlyphsAfterArabicText) {
+  // Captions "<" and ">" sit beside Arabic labels and share one shaper with them: nothing of the
+  // right-to-left shape before may mirror them.
+  TextShaper fresh;
+  auto glyphOf = [](const ShapedText& shaped) {
+    EXPECT_FALSE(shaped.paragraphs[0].rightToLeft);
+    EXPECT_EQ(shaped.paragraphs[0].glyphs.size(), 1u);
+    return shaped.paragraphs[0].glyphs.empty() ? 0u : shaped.paragraphs[0].glyphs[0].glyphId;
+  };
+  const uint32_t less = glyphOf(fresh.Shape("<", Fonts().ChainFor("en", FontStyle::Normal), 32));
+  const uint32_t greater = glyphOf(fresh.Shape(">", Fonts().ChainFor("en", FontStyle::Normal), 32));
+  ASSERT_NE(less, greater);
+  for (const char* language : {"en", "ar"}) {
+    SCOPED_TRACE(language);
+    Shape("\u0627\u0644\u0644\u063A\u0629 <\u0639>", "ar");
+    EXPECT_EQ(glyphOf(Shape("<", language)), less);
+    Shape("\u0627\u0644\u0625\u0639\u062F\u0627\u062F\u0627\u062A", "ar");
+    EXPECT_EQ(glyphOf(Shape(">", language)), greater);
+  }
+}
+
 TEST_F(TextShaping, CharactersNoFontHasAreCounted) {
   EXPECT_EQ(Shape("Play \u2063ไทย", "en").missingGlyphs, 0);  // an invisible separator is no box
   ShapedText shaped = Shape("a\U0001D800b\U0001D801", "en");  // Sutton SignWriting: no Noto here

@@ -30,7 +30,7 @@ class AudioSource : public Component {
   // How many of this source's plays still sound.
   int PlayingCount() const;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<AudioSource>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  private:
   struct LivePlay {

@@ -116,7 +116,7 @@ class Component {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
   // Cloning a live object copies the components that return a copy here; the default is not
-  // cloneable. The usual override is `return std::make_unique<MyType>(*this);`: the protected
+  // cloneable. The usual override is `return CloneOf(*this);`: the protected
   // copy constructor gives the copy a fresh identity and keeps only the enabled flag.
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
   // Called on each copy after a whole tree has been cloned, before its OnCreated: handles that
@@ -151,6 +151,16 @@ class Component {
   bool disposing_ = false;
   bool disposed_ = false;
 };
+
+// The usual Clone body, `return CloneOf(*this);`: the type is taken from `*this`, so a body
+// copied into another component cannot name the wrong class and slice the copy.
+// `Base` is the pointer type returned (Transform for CloneTransform).
+template <class Base = Component, class T>
+std::unique_ptr<Base> CloneOf(const T& self) {
+  static_assert(std::is_base_of_v<Component, Base> && std::is_base_of_v<Base, T>,
+                "CloneOf copies components");
+  return std::make_unique<T>(self);
+}
 
 }  // namespace engine
 

@@ -74,9 +74,7 @@ class Transform : public Component {
   // Cloning an object copies its transform through CloneTransform; a subclass overrides it to
   // copy itself.
   std::unique_ptr<Component> Clone() const final { return CloneTransform(); }
-  virtual std::unique_ptr<Transform> CloneTransform() const {
-    return std::make_unique<Transform>(*this);
-  }
+  virtual std::unique_ptr<Transform> CloneTransform() const { return CloneOf<Transform>(*this); }
 
  protected:
   // Hierarchy hooks for subclasses (the UI marks layout dirty here). OnTransformParentChanged

@@ -56,9 +56,7 @@ class ColorPlaybackTween : public PlaybackTween {
   void PlayBackward(bool resetValue) override { Start(resetValue, PlaybackDirection::BACKWARD); }
   void Progress(float value, PlaybackDirection direction) override;
 
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<ColorPlaybackTween>(*this);
-  }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   void OnFrame() override;

@@ -35,9 +35,7 @@ class AspectRatioFitter : public Component, public ILayoutController {
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
 
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<AspectRatioFitter>(*this);
-  }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   void OnActivated() override { SetDirty(); }

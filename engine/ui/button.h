@@ -23,7 +23,7 @@ class Button : public Selectable, public IPointerClickHandler {
 
   void OnPointerClick(PointerEventData& eventData) override;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 };
 
 }  // namespace engine

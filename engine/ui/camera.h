@@ -36,7 +36,7 @@ class Camera : public Component {
   static Matrix4x4 MainViewProjection();
   static bool MainDrawsLayer(int layer);
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 };
 
 }  // namespace engine

@@ -49,7 +49,6 @@ class Canvas : public Component {
   Canvas* SortingCanvas();
   int EffectiveSortOrder() { return SortingCanvas()->sortOrder_; }
 
-
   // Active, enabled graphics that belong to this canvas (not to a nested one), in hierarchy
   // order; sets each one's Depth to its index.
   std::vector<Graphic*> CollectGraphics();
@@ -60,7 +59,7 @@ class Canvas : public Component {
   // Active, enabled canvases (any order).
   static std::vector<Canvas*> ActiveCanvases();
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Canvas>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   void OnActivated() override;

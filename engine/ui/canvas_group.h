@@ -25,7 +25,7 @@ class CanvasGroup : public Component {
   static bool EffectiveInteractable(const GameObject* object);
   static bool EffectiveBlocksRaycasts(const GameObject* object);
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasGroup>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   void OnActivated() override { MarkGraphicsDirty(); }

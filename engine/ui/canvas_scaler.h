@@ -28,9 +28,7 @@ class CanvasScaler : public Component {
   // The factor for a screen of `width` x `height` pixels; always positive.
   float ComputeScaleFactor(float width, float height) const;
 
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<CanvasScaler>(*this);
-  }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   void OnActivated() override { Apply(); }

@@ -27,9 +27,7 @@ class ContentSizeFitter : public Component, public ILayoutController {
   void SetLayoutHorizontal() override { Fit(0); }
   void SetLayoutVertical() override { Fit(1); }
 
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<ContentSizeFitter>(*this);
-  }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   void OnActivated() override { SetDirty(); }

@@ -81,7 +81,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 
   void OnPointerClick(PointerEventData& eventData) override;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Dropdown>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
   void RemapReferences(const HandleRemap& remap) override;
 
  protected:

@@ -28,9 +28,7 @@ class GraphicRaycaster : public Component {
   // Top-most first, across raycasters: sort order, then hierarchy order.
   static void SortResults(std::vector<RaycastResult>& results);
 
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<GraphicRaycaster>(*this);
-  }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 };
 
 }  // namespace engine

@@ -37,9 +37,7 @@ class GridLayoutGroup : public LayoutGroup {
   void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
   void SetLayoutVertical() override { SetCellsAlongAxis(1); }
 
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<GridLayoutGroup>(*this);
-  }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  private:
   void SetCellsAlongAxis(int axis);

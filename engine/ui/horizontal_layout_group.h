@@ -22,9 +22,7 @@ class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
   void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
 
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<HorizontalLayoutGroup>(*this);
-  }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ class Image : public Graphic {
   // The sprite's texture; without a sprite, the material's.
   Handle<Texture> MainTexture() const override;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   void PopulateMesh(UiMeshBuilder& mesh) const override;

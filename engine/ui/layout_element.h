@@ -32,9 +32,7 @@ class LayoutElement : public Component, public ILayoutElement {
   float FlexibleHeight() const override { return flexibleHeight_; }
   int LayoutPriority() const override { return layoutPriority_; }
 
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<LayoutElement>(*this);
-  }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   void OnActivated() override { SetDirty(); }

@@ -28,9 +28,7 @@ class LineRenderer : public WorldRenderer {
   bool UseWorldSpace() const { return useWorldSpace_; }
   void SetUseWorldSpace(bool world);
 
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<LineRenderer>(*this);
-  }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   bool BuildMesh(Mesh& mesh) override;

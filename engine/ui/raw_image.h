@@ -27,7 +27,7 @@ class RawImage : public Graphic {
   // The texture; without one, the material's.
   Handle<Texture> MainTexture() const override;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<RawImage>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   void PopulateMesh(UiMeshBuilder& mesh) const override;

@@ -37,7 +37,7 @@ class RectMask : public Component, public IClipRegion {
   // Edges count as inside.
   bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<RectMask>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  private:
   Vector4 padding_;

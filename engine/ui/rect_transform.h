@@ -70,9 +70,7 @@ class RectTransform : public Transform {
   RectTransform* ParentRectTransform() const;
 
   RectTransform* AsRectTransform() override { return this; }
-  std::unique_ptr<Transform> CloneTransform() const override {
-    return std::make_unique<RectTransform>(*this);
-  }
+  std::unique_ptr<Transform> CloneTransform() const override { return CloneOf<Transform>(*this); }
 
   // Recomputes the local position and rect from the current values (after an outside change the
   // hooks cannot see). Normally automatic.

@@ -99,7 +99,7 @@ class ScrollRect : public Component,
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<ScrollRect>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
   void RemapReferences(const HandleRemap& remap) override;
 
  protected:

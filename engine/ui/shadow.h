@@ -26,7 +26,7 @@ class Shadow : public Component, public UiMeshModifier {
 
   void ModifyMesh(UiMeshBuilder& mesh) override;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Shadow>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   void OnActivated() override { Changed(); }

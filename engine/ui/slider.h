@@ -54,7 +54,7 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Slider>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
   void RemapReferences(const HandleRemap& remap) override;
 
  protected:

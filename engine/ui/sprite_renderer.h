@@ -23,9 +23,7 @@ class SpriteRenderer : public WorldRenderer {
   Vector2 GetSize() const { return size_; }
   void SetSize(Vector2 size);
 
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<SpriteRenderer>(*this);
-  }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   bool BuildMesh(Mesh& mesh) override;

@@ -69,7 +69,7 @@ class Text : public Graphic, public ILayoutElement {
   // The atlas page of the glyphs, up to date; null before the first mesh.
   Handle<Texture> MainTexture() const override;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   void PopulateMesh(UiMeshBuilder& mesh) const override;

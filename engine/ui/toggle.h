@@ -38,7 +38,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
   void OnPointerClick(PointerEventData& eventData) override;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Toggle>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
   void RemapReferences(const HandleRemap& remap) override;
 
  protected:

@@ -39,7 +39,7 @@ class ToggleGroup : public Component {
   // all but the first of several that are on.
   void EnsureValidState();
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<ToggleGroup>(*this); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 
  protected:
   void OnStarted() override { EnsureValidState(); }

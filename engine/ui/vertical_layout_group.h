@@ -22,9 +22,7 @@ class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
   void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
 
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<VerticalLayoutGroup>(*this);
-  }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(*this); }
 };
 
 }  // namespace engine

@@ -38,9 +38,7 @@ class LocalizedImage : public engine::Component {
   void Refresh();
   bool IsInitialized() const { return initialized_; }
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<LocalizedImage>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnCreated() override;

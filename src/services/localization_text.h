@@ -56,9 +56,7 @@ class LocalizedText : public engine::Component {
   static void Show(engine::Text* text, const std::string& key,
                    std::vector<std::string> values = {});
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<LocalizedText>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnCreated() override;

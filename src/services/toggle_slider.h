@@ -54,9 +54,7 @@ class ToggleSlider : public engine::Component,
   void OnDrag(engine::PointerEventData& eventData) override;
   void OnEndDrag(engine::PointerEventData& eventData) override;
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<ToggleSlider>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
   void RemapReferences(const engine::HandleRemap& remap) override;
 
  protected:

@@ -38,9 +38,7 @@ class AdvancedBackgroundController : public engine::Component {
   void ToggleDebugInfo();
   std::string GetDisplayInfo() const;
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<AdvancedBackgroundController>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnStarted() override;

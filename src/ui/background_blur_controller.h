@@ -23,9 +23,7 @@ class BackgroundBlurController : public engine::Component {
   // "_BlurSize" texels, tinted by "_TintColor" and the vertex colour, alpha times "_Opacity".
   static void RegisterShader();
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<BackgroundBlurController>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnStarted() override;

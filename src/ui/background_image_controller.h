@@ -21,9 +21,7 @@ class BackgroundImageController : public engine::Component {
 
   void CoverFill();
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<BackgroundImageController>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnStarted() override;

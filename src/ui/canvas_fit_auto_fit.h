@@ -10,9 +10,7 @@
 
 class CanvasAutoFit : public engine::Component {
  public:
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<CanvasAutoFit>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnCreated() override;

@@ -38,9 +38,7 @@ class CenterItemScrollRect : public engine::Component,
   float ItemWidth() const { return itemWidth; }
   float Spacing() const { return spacing; }
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<CenterItemScrollRect>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnCreated() override;

@@ -17,9 +17,7 @@ class CustomStateButton : public engine::Component {
   void SetState(bool isSelected);
   bool IsSelected() const;
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<CustomStateButton>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
   void RemapReferences(const engine::HandleRemap& remap) override {
     imgSelectedBg = remap.Remap(imgSelectedBg);
   }

@@ -7,7 +7,5 @@
 
 class DebugPanel : public engine::Component {
  public:
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<DebugPanel>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 };

@@ -20,9 +20,7 @@ class OverExposureEffect : public engine::Component {
   // counts as 0, so the image never gets a NaN colour.
   static engine::Color Expose(engine::Color color, float factor);
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<OverExposureEffect>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
   void RemapReferences(const engine::HandleRemap& remap) override;
 
  protected:

@@ -8,7 +8,5 @@
 
 class SaveAndShareUtil : public engine::Component {
  public:
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<SaveAndShareUtil>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 };

@@ -28,9 +28,7 @@ class UIGridSpriteSheetAnimator : public engine::Component {
   bool IsPlaying() const { return _playing; }
   int CurrentIndex() const { return _index; }
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<UIGridSpriteSheetAnimator>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnCreated() override;

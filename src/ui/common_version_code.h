@@ -22,9 +22,7 @@ class VersionCode : public engine::Component {
   // Installs the provider of the version string; an empty function restores the default.
   static void SetVersionProvider(VersionProvider provider);
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<VersionCode>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnCreated() override;

@@ -18,7 +18,5 @@ class NewbieFinger : public engine::Component {
   void ShowFingerAtStep(const std::vector<engine::Handle<engine::GameObject>>& /*puzzles*/,
                         const std::vector<engine::Vector3>& /*stepPositions*/) {}
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<NewbieFinger>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 };

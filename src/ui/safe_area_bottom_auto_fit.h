@@ -8,9 +8,7 @@
 
 class SaveButtomAreaAutoFit : public engine::Component {
  public:
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<SaveButtomAreaAutoFit>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnStarted() override;

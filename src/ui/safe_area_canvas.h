@@ -7,9 +7,7 @@
 
 class CanvasSaveArea : public engine::Component {
  public:
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<CanvasSaveArea>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnStarted() override;

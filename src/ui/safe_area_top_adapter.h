@@ -11,9 +11,7 @@ class TopSafeAreaAdapter : public engine::Component {
  public:
   engine::Vector2 originalAnchoredPosition;
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<TopSafeAreaAdapter>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnCreated() override;

@@ -28,9 +28,7 @@ class AlphaTween : public TweenBase {
   float AppliedValue() const { return _value; }
 
   using TweenBase::AtProgress;
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<AlphaTween>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
   void RemapReferences(const engine::HandleRemap& remap) override;
 
  protected:

@@ -30,9 +30,7 @@ class ColorTween : public TweenBase {
   engine::Color AppliedValue() const { return _value; }
 
   using TweenBase::AtProgress;
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<ColorTween>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
   void RemapReferences(const engine::HandleRemap& remap) override;
 
  protected:

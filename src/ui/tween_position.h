@@ -25,9 +25,7 @@ class PositionTween : public TweenBase {
   engine::Vector3 AppliedValue() const { return _value; }
 
   using TweenBase::AtProgress;
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<PositionTween>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnReset() override { Apply(from); }

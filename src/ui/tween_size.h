@@ -21,9 +21,7 @@ class SizeTween : public TweenBase {
   engine::Vector2 AppliedValue() const { return _value; }
 
   using TweenBase::AtProgress;
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<SizeTween>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnReset() override { Apply(from); }

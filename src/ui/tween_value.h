@@ -20,9 +20,7 @@ class ValueTween : public TweenBase {
   float AppliedValue() const { return _value; }
 
   using TweenBase::AtProgress;
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<ValueTween>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnReset() override { Apply(0.0f); }

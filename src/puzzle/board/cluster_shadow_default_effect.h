@@ -24,9 +24,7 @@ class DefaultClusterShadowEffect : public BaseClusterShadowEffect {
   void OnClusterDrag(PuzzlePiece& target) override;
   void OnClusterDrop() override;
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<DefaultClusterShadowEffect>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnCreated() override;

@@ -66,9 +66,7 @@ class PuzzlePiece : public PuzzlePieceRenderer {
   PuzzlePiece() = default;
   // A copy of the editor-set values only: no board, cell, state, cluster or subscribers.
   PuzzlePiece(const PuzzlePiece& other);
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<PuzzlePiece>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
   void RemapReferences(const engine::HandleRemap& remap) override;
 
   // Stores the polygon and names the object "PuzzlePiece: {col}:{row}".

@@ -37,9 +37,7 @@ class PuzzlePieceAnimation : public engine::Component {
   // Plays every tween forward from where it stands; nothing while the component is disabled.
   void PlayAnimations();
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<PuzzlePieceAnimation>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
   void RemapReferences(const engine::HandleRemap& remap) override;
 
  protected:

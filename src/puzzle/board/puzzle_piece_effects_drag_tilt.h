@@ -31,9 +31,7 @@ class PuzzlePieceDragTilt : public engine::Component {
   PuzzlePieceDragTilt() = default;
   PuzzlePieceDragTilt(const PuzzlePieceDragTilt& other);
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<PuzzlePieceDragTilt>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnCreated() override;

@@ -34,9 +34,7 @@ class PuzzlePieceMeshEffect : public engine::Component, public engine::UiMeshMod
   void SetColorIntensity(float value);
   void ModifyMesh(engine::UiMeshBuilder& mesh) override;
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<PuzzlePieceMeshEffect>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
   PuzzlePieceMeshEffect(const PuzzlePieceMeshEffect& other) = default;
 
  private:

@@ -55,9 +55,7 @@ class PuzzlePieceRenderer : public engine::Component {
   // The rectangle of the same centre, its width and height times factor.
   static engine::Rect Enlarge(engine::Rect rect, float factor);
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<PuzzlePieceRenderer>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
   void RemapReferences(const engine::HandleRemap& remap) override;
   PuzzlePieceRenderer(const PuzzlePieceRenderer& other);
 

@@ -34,9 +34,7 @@ class PuzzlePieceShadow : public engine::Component {
   PuzzlePieceShadow() = default;
   PuzzlePieceShadow(const PuzzlePieceShadow& other);
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<PuzzlePieceShadow>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
   void OnCreated() override;

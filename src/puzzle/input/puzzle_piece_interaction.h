@@ -58,9 +58,7 @@ class PuzzlePieceInteraction : public engine::Component, public IPuzzlePieceInte
 
   PuzzlePieceInteraction() = default;
   PuzzlePieceInteraction(const PuzzlePieceInteraction& other);
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<PuzzlePieceInteraction>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
   bool TriggerDropEvent() const { return triggerDropEvents; }
   void SetTriggerDropEvent(bool on) { triggerDropEvents = on; }

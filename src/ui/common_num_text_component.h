@@ -26,9 +26,7 @@ class NumTextComponent : public engine::Component {
     return numTextObjects;
   }
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<NumTextComponent>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  private:
   std::vector<engine::Handle<engine::GameObject>> numTextObjects;

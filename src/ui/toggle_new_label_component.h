@@ -26,9 +26,7 @@ class NewLabelToggleComponent : public engine::Component {
   // Applies the style of `isOn` to the label; nothing without one.
   void OnToggleChanged(bool isOn);
 
-  std::unique_ptr<engine::Component> Clone() const override {
-    return std::make_unique<NewLabelToggleComponent>(*this);
-  }
+  std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
   void RemapReferences(const engine::HandleRemap& remap) override;
 
  protected:

@@ -3,9 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "content/api_path.h"
 #include "content/category_picture_cache.h"
@@ -140,9 +142,13 @@ class CollectionDetailTest : public LibrarySceneTest {
     panel->Open(std::move(data));
     runner->RunFrames(1);
   }
+  // Replies come from the server's thread: frames alone can outrun them, so real time counts too.
   bool StepUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 400 && !done(); ++i)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int i = 0; !done() && (i < 400 || std::chrono::steady_clock::now() < deadline); ++i) {
       runner->RunFrames(1);
+      if (i >= 400) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     return done();
   }
   std::string Save() const { return engine::ReadTextFile(SaveAppService::AppDataFilePath()).text; }

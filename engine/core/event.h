@@ -15,7 +15,9 @@
 // Copying an event (cloning the component that holds it) gives one with no listeners, since
 // listeners capture whoever subscribed.
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -84,7 +86,9 @@ class Connection {
   EventListenerId id_ = 0;
 };
 
-// Connections that end together: when DisconnectAll runs or the holder goes away.
+// Connections that end together: when DisconnectAll runs or the holder goes away. Entries whose
+// listener has already ended (its event gone or the listener removed) are dropped as new ones
+// arrive, so a long-lived holder of per-object connections does not grow without bound.
 class Connections {
  public:
   Connections() = default;
@@ -93,7 +97,13 @@ class Connections {
   ~Connections() { DisconnectAll(); }
 
   Connections& operator+=(Connection connection) {
-    if (connection.Id() != 0) held_.push_back(std::move(connection));
+    if (connection.Id() == 0) return *this;
+    if (held_.size() >= pruneAt_) {
+      std::erase_if(held_, [](const Connection& c) { return !c.Connected(); });
+      // Doubling keeps the sweeps amortised constant per added connection.
+      pruneAt_ = std::max(kFirstPrune, 2 * held_.size());
+    }
+    held_.push_back(std::move(connection));
     return *this;
   }
   void DisconnectAll() {
@@ -102,10 +112,13 @@ class Connections {
     for (Connection& c : held)
       c.Disconnect();
   }
+  // Entries held, ended ones not yet dropped included.
   int Count() const { return static_cast<int>(held_.size()); }
 
  private:
+  static constexpr std::size_t kFirstPrune = 16;
   std::vector<Connection> held_;
+  std::size_t pruneAt_ = kFirstPrune;
 };
 
 template <class... Args>

@@ -59,6 +59,27 @@ TEST(EventTest, ConnectionsEndWithTheirHolderAndOutliveTheirEvent) {
   EXPECT_EQ(event.Connect(nullptr).Id(), 0u);
 }
 
+TEST(EventTest, ConnectionsDropEndedEntriesAndKeepLiveOnes) {
+  Event<> kept;
+  Event<> removed;
+  int keptCalls = 0;
+  Connections scope;
+  scope += kept.Connect([&] { ++keptCalls; });
+  for (int i = 0; i < 1000; ++i) {
+    Event<> shortLived;
+    scope += shortLived.Connect([] {});
+    scope += removed.Connect([] {});
+    removed.RemoveAllListeners();
+  }
+  EXPECT_LT(scope.Count(), 100);
+  kept.Invoke();
+  EXPECT_EQ(keptCalls, 1);
+  scope.DisconnectAll();
+  kept.Invoke();
+  EXPECT_EQ(keptCalls, 1);
+  EXPECT_EQ(kept.ListenerCount(), 0);
+}
+
 TEST(EventTest, AThrowingListenerStopsThatInvokeAndReachesTheCaller) {
   Event<> event;
   Calls calls;

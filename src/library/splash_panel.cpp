@@ -18,6 +18,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/tween_shortcuts.h"
 #include "library/runtime_permission.h"
+#include "puzzle/board/puzzle_shaders.h"
 
 namespace Tesselon::Scripts::Menu::Panel {
 
@@ -58,6 +59,7 @@ std::string SplashPanel::DatePart(const std::string& onlineTime) {
 
 void SplashPanel::OnStarted() {
   StartRoutine(Preload());
+  StartRoutine(WarmBoardShaders());
   if (!RuntimePermission::HasUserAuthorizedPermission(kNotificationPermission))
     RuntimePermission::RequestUserPermission(kNotificationPermission);
 }
@@ -93,6 +95,13 @@ engine::Routine SplashPanel::Preload() {
   co_await engine::WaitSeconds(kLastStretchSeconds);
 
   isAnimFinish = true;
+}
+
+engine::Routine SplashPanel::WarmBoardShaders() {
+  // After the first frame is up. The bar's waits run on frame time, so this long frame counts
+  // towards them and the splash lasts no longer.
+  co_await engine::NextFrame();
+  Veltrane::TesselonEngine::Gameplay::WarmPuzzleShaders();
 }
 
 void SplashPanel::RequestPictureList(int categoryId, std::string categoryName,

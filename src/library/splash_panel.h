@@ -5,8 +5,9 @@
 // without waiting. It loads the main scene "Tesselon" once all three replies have been stored and
 // the bar has finished, or 5 s after it started at the latest; a failed request only delays the
 // switch to that mark, and nothing is retried here. A reply that arrives after the splash is
-// gone changes nothing. It also asks for the notification permission when it is missing. Main
-// thread only.
+// gone changes nothing. It also asks for the notification permission when it is missing, and on
+// the GL device builds the board's shaders in its second frame, while the bar is still hidden, so
+// the first game does not wait for them. Main thread only.
 
 #include <cstdint>
 #include <string>
@@ -48,6 +49,7 @@ class SplashPanel : public engine::Component {
 
  private:
   engine::Routine Preload();
+  engine::Routine WarmBoardShaders();
   void RequestPictureList(int categoryId, std::string categoryName, bool SplashPanel::*loaded);
   void RequestCategoryList();
 };

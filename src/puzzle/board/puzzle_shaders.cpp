@@ -1,8 +1,16 @@
 #include "puzzle/board/puzzle_shaders.h"
 
+#include <chrono>
 #include <string>
 
+#include "engine/core/log.h"
+#include "engine/render/command_list.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "puzzle/board/puzzle_piece_mesh_effect.h"
 
 namespace Veltrane::TesselonEngine::Gameplay {
@@ -106,6 +114,69 @@ void RegisterPuzzleShaders() {
     return true;
   }();
   (void)registered;
+}
+
+bool WarmPuzzleShaders() {
+  if (engine::Device().Name() != "gl") return false;
+  const auto start = std::chrono::steady_clock::now();
+  RegisterPuzzleShaders();
+  engine::RenderTexture* active = engine::RenderTexture::Active();
+  const engine::Handle<engine::RenderTexture> previous =
+      active != nullptr ? active->GetRenderHandle() : engine::Handle<engine::RenderTexture>();
+
+  // The driver builds its code per target format, texture format and blend state, so each shader
+  // is drawn as the board draws it: the mask passes into single-channel textures, the piece over
+  // a picture into a colour target.
+  const engine::RenderTextureDesc single{1, 1, engine::TextureFormat::R8, false};
+  const engine::Handle<engine::RenderTexture> mask = engine::RenderTexture::Create(
+      single, "PuzzleShaderWarmMask", engine::InitialContents::Undefined);
+  const engine::Handle<engine::RenderTexture> sharp = engine::RenderTexture::Create(
+      single, "PuzzleShaderWarmSharp", engine::InitialContents::Undefined);
+  const engine::Handle<engine::RenderTexture> colour = engine::RenderTexture::Create(
+      engine::RenderTextureDesc{1, 1, engine::TextureFormat::RGBA8, false}, "PuzzleShaderWarmPiece",
+      engine::InitialContents::Undefined);
+  const engine::Handle<engine::Texture> picture =
+      engine::Texture::Create(1, 1, engine::TextureFormat::RGBA8, "PuzzleShaderWarmPicture");
+
+  engine::Mesh quad;
+  quad.SetVertices(
+      {{0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}});
+  quad.SetIndices({0, 1, 2, 2, 3, 0});
+  engine::Material meshMaterial(kPuzzleMaskMeshShader);
+  meshMaterial.SetColor("_Color", engine::Color::White());
+  engine::Material copy(kPuzzleMaskCopyShader);
+  copy.SetMainTexture(engine::Handle<engine::Texture>(mask));
+  engine::Material blur(kPuzzleBlurShader);
+  blur.SetMainTexture(engine::Handle<engine::Texture>(sharp));
+  blur.SetFloat("_BlurX", 0.5f);
+  blur.SetFloat("_BlurY", 0.5f);
+  engine::Material piece(kPuzzlePieceShader);
+  piece.SetMainTexture(picture);
+  piece.SetTexture("_MaskTex", mask);
+
+  engine::CommandList commands;
+  commands.SetViewMatrix(
+      engine::Matrix4x4::TRS({0.0f, 0.0f, -1.0f}, engine::Quaternion::Identity(), {1, 1, 1}));
+  commands.SetOrtho(0.0f, 1.0f, 0.0f, 1.0f, 0.1f, 2.0f);
+  commands.SetRenderTarget(mask);
+  commands.DrawMesh(quad, engine::Matrix4x4::Identity(), meshMaterial);
+  commands.SetRenderTarget(sharp);
+  commands.DrawMesh(quad, engine::Matrix4x4::Identity(), copy);
+  commands.SetRenderTarget(mask);
+  commands.DrawMesh(quad, engine::Matrix4x4::Identity(), blur);
+  commands.SetRenderTarget(colour);
+  commands.DrawMesh(quad, engine::Matrix4x4::Identity(), piece);
+  commands.Execute();
+  engine::RenderTexture::SetActive(previous.Get());
+
+  engine::Texture::Destroy(picture);
+  engine::Texture::Destroy(colour);
+  engine::Texture::Destroy(sharp);
+  engine::Texture::Destroy(mask);
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start);
+  engine::Log::Info("Warmed the board's shaders in {0} ms", elapsed.count());
+  return true;
 }
 
 }  // namespace Veltrane::TesselonEngine::Gameplay

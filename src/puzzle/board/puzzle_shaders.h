@@ -22,4 +22,10 @@ inline constexpr const char* kPuzzleMaskMeshShader = "Hidden/Color";
 // Registers the shaders the first time; later calls do nothing.
 void RegisterPuzzleShaders();
 
+// On the GL device: builds the board's shaders now (the mask mesh's, the blur, the copy and the
+// piece shader), each drawn once into a 1 x 1 texture of the format the board draws into, so the
+// first game's mask build does not wait for the driver to compile them; logs how long it took.
+// Any other device has nothing to build: false, and nothing is done. Main thread only.
+bool WarmPuzzleShaders();
+
 }  // namespace Veltrane::TesselonEngine::Gameplay

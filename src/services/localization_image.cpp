@@ -51,15 +51,13 @@ bool LocalizedImage::Initialise() {
 }
 
 void LocalizedImage::Listen() {
-  if (listener_ != 0) return;
-  listener_ = LocalizationManager::OnLanguageChanged().AddListener(
+  if (listener_.Connected()) return;
+  listener_ = LocalizationManager::OnLanguageChanged().Connect(
       [this](LanguageType, LanguageType) { Refresh(); });
 }
 
 void LocalizedImage::StopListening() {
-  if (listener_ == 0) return;
-  LocalizationManager::OnLanguageChanged().RemoveListener(listener_);
-  listener_ = 0;
+  listener_.Disconnect();
 }
 
 void LocalizedImage::Refresh() {

@@ -54,7 +54,7 @@ class LocalizedImage : public engine::Component {
 
   engine::Handle<engine::Image> image_;
   bool initialized_ = false;
-  engine::UiListenerId listener_ = 0;
+  engine::Connection listener_;
 };
 
 }  // namespace Veltrane::TesselonEngine::Localization

@@ -57,15 +57,13 @@ bool LocalizedText::Initialise() {
 }
 
 void LocalizedText::Listen() {
-  if (listener_ != 0) return;
-  listener_ = LocalizationManager::OnLanguageChanged().AddListener(
+  if (listener_.Connected()) return;
+  listener_ = LocalizationManager::OnLanguageChanged().Connect(
       [this](LanguageType, LanguageType) { Refresh(); });
 }
 
 void LocalizedText::StopListening() {
-  if (listener_ == 0) return;
-  LocalizationManager::OnLanguageChanged().RemoveListener(listener_);
-  listener_ = 0;
+  listener_.Disconnect();
 }
 
 void LocalizedText::Refresh() {

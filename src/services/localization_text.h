@@ -72,7 +72,7 @@ class LocalizedText : public engine::Component {
 
   engine::Handle<engine::Text> text_;
   bool initialized_ = false;
-  engine::UiListenerId listener_ = 0;
+  engine::Connection listener_;
 };
 
 }  // namespace Veltrane::TesselonEngine::Localization

@@ -8,10 +8,6 @@
 
 namespace Veltrane::TesselonEngine::Localization {
 
-LanguageSelector::~LanguageSelector() {
-  Unbind();
-}
-
 void LanguageSelector::OnStarted() {
   LocalizationManager* manager = LocalizationManager::Instance();
   availableLanguages_ = manager->SupportedLanguages();
@@ -22,35 +18,16 @@ void LanguageSelector::OnStarted() {
   currentIndex_ = IndexOf(manager->CurrentLanguage());
   if (engine::Dropdown* dropdown = languageDropdown.Get()) {
     RebuildOptions();
-    dropdownListener_ =
-        dropdown->onValueChanged.AddListener([this](int index) { OnDropdownChanged(index); });
+    Subscriptions() +=
+        dropdown->onValueChanged.Connect([this](int index) { OnDropdownChanged(index); });
   }
   if (engine::Button* button = previousButton.Get())
-    previousListener_ = button->onClick.AddListener([this] { SelectPreviousLanguage(); });
+    Subscriptions() += button->onClick.Connect([this] { SelectPreviousLanguage(); });
   if (engine::Button* button = nextButton.Get())
-    nextListener_ = button->onClick.AddListener([this] { SelectNextLanguage(); });
+    Subscriptions() += button->onClick.Connect([this] { SelectNextLanguage(); });
   UpdateLabel();
-  languageListener_ = LocalizationManager::OnLanguageChanged().AddListener(
+  Subscriptions() += LocalizationManager::OnLanguageChanged().Connect(
       [this](LanguageType, LanguageType newLanguage) { OnLanguageChanged(newLanguage); });
-}
-
-void LanguageSelector::OnDisposed() {
-  Unbind();
-}
-
-void LanguageSelector::Unbind() {
-  if (languageListener_ != 0)
-    LocalizationManager::OnLanguageChanged().RemoveListener(languageListener_);
-  languageListener_ = 0;
-  if (engine::Dropdown* dropdown = languageDropdown.Get(); dropdown && dropdownListener_ != 0)
-    dropdown->onValueChanged.RemoveListener(dropdownListener_);
-  dropdownListener_ = 0;
-  if (engine::Button* button = previousButton.Get(); button && previousListener_ != 0)
-    button->onClick.RemoveListener(previousListener_);
-  previousListener_ = 0;
-  if (engine::Button* button = nextButton.Get(); button && nextListener_ != 0)
-    button->onClick.RemoveListener(nextListener_);
-  nextListener_ = 0;
 }
 
 std::string LanguageSelector::DisplayName(LanguageType language) const {

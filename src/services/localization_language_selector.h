@@ -20,7 +20,6 @@ namespace Veltrane::TesselonEngine::Localization {
 class LanguageSelector : public engine::Component {
  public:
   LanguageSelector() = default;
-  ~LanguageSelector() override;
 
   // Editor values, read at start.
   engine::Handle<engine::Dropdown> languageDropdown;
@@ -39,7 +38,6 @@ class LanguageSelector : public engine::Component {
 
  protected:
   void OnStarted() override;
-  void OnDisposed() override;
 
  private:
   std::string DisplayName(LanguageType language) const;
@@ -49,14 +47,9 @@ class LanguageSelector : public engine::Component {
   void Select(int index);
   void OnDropdownChanged(int index);
   void OnLanguageChanged(LanguageType newLanguage);
-  void Unbind();
 
   std::vector<LanguageType> availableLanguages_;
   int currentIndex_ = 0;
-  engine::UiListenerId languageListener_ = 0;
-  engine::UiListenerId dropdownListener_ = 0;
-  engine::UiListenerId previousListener_ = 0;
-  engine::UiListenerId nextListener_ = 0;
 };
 
 }  // namespace Veltrane::TesselonEngine::Localization

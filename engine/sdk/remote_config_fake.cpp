@@ -1,12 +1,10 @@
 #include "engine/sdk/remote_config_fake.h"
 
-#include <algorithm>
-
 namespace engine {
 
 void FakeRemoteConfigSdk::Script(RemoteConfigCallKind kind, RemoteConfigScript script) {
   std::lock_guard lock(mutex_);
-  scripts_.emplace_back(kind, std::move(script));
+  scripts_.Queue(kind, std::move(script));
 }
 
 void FakeRemoteConfigSdk::SetServiceValues(RemoteConfigStore::Values values) {
@@ -16,12 +14,7 @@ void FakeRemoteConfigSdk::SetServiceValues(RemoteConfigStore::Values values) {
 
 RemoteConfigScript FakeRemoteConfigSdk::Next(RemoteConfigCallKind kind) {
   std::lock_guard lock(mutex_);
-  auto it = std::find_if(scripts_.begin(), scripts_.end(),
-                         [kind](const auto& entry) { return entry.first == kind; });
-  if (it == scripts_.end()) return RemoteConfigScript::Succeed();
-  RemoteConfigScript script = std::move(it->second);
-  scripts_.erase(it);
-  return script;
+  return scripts_.Next(kind, RemoteConfigScript::Succeed());
 }
 
 void FakeRemoteConfigSdk::Record(RemoteConfigCall call) const {

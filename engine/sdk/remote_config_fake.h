@@ -9,11 +9,11 @@
 // completes at once without taking a script. RaiseUpdate raises the update event.
 
 #include <chrono>
-#include <deque>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/sdk/remote_config_store.h"
+#include "engine/sdk/scripted_calls.h"
 
 namespace engine {
 
@@ -101,7 +101,9 @@ class FakeRemoteConfigSdk : public RemoteConfigSdk {
   void Schedule(RemoteConfigScript script, std::function<void(const RemoteConfigScript&)> settle);
 
   mutable std::mutex mutex_;
-  std::deque<std::pair<RemoteConfigCallKind, RemoteConfigScript>> scripts_;
+  // The settlements stay outside ScriptedCalls: calls arrive from any thread, and a settlement
+  // must run without the lock held because it may call back in.
+  ScriptedCalls<RemoteConfigCallKind, RemoteConfigScript> scripts_;
   std::vector<Pending> pending_;
   RemoteConfigStore::Values serviceValues_;
   std::optional<RemoteConfigStore::Clock::time_point> now_;

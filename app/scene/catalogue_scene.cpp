@@ -95,29 +95,10 @@ void BuildServices(const CatalogueSceneOptions& options) {
   }
   Services::SaveGameService::Init();
 
-  auto* hub = engine::GameObject::Create("DataHandler")->AddComponent<Services::DataHandler>();
   const std::filesystem::path pictures =
       options.pictureFolder.empty() ? CataloguePictureFolder() : options.pictureFolder;
-  hub->categoriesRepository = std::make_shared<Repositories::CategoriesRepository>(
-      Repositories::CategoriesRepositoryLoader::LoadShipped(pictures));
-  hub->uiRepository = std::make_shared<Repositories::UIRepository>();
-  hub->audioRepository = std::make_shared<Repositories::AudioRepository>(
-      Repositories::AudioRepositoryLoader::LoadShipped(*device));
-  hub->effectRepository = std::make_shared<Repositories::EffectRepository>();
-  Effects::RegisterEffectTemplates(*hub->effectRepository);
-  for (auto& preset :
-       Veltrane::TesselonEngine::ScriptableObjects::DifficultyPresetLoader::LoadShipped()) {
-    hub->puzzleSettingsObjects.push_back(
-        std::make_shared<const Veltrane::TesselonEngine::ScriptableObjects::PuzzleSettingsObject>(
-            std::move(preset)));
-  }
-
-  // The source must be on the object before the service is created: the service takes it then.
-  engine::GameObject* audio = engine::GameObject::Create("AudioService");
-  audio->AddComponent<Services::AudioSource>(device);
-  auto* audioService = audio->AddComponent<Services::AudioService>();
-  audioService->mixer = std::make_shared<Services::AudioMixer>(device);
-  engine::GameObject::Create("EffectService")->AddComponent<Services::EffectService>();
+  BuildDataServices(device, std::make_shared<Repositories::CategoriesRepository>(
+                                Repositories::CategoriesRepositoryLoader::LoadShipped(pictures)));
 }
 
 }  // namespace

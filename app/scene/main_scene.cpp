@@ -111,15 +111,13 @@ Controller* BuildMenuCanvas(const std::string& name, int sortOrder, bool active,
   return controller;
 }
 
-Services::DataHandler* BuildServices(const MainSceneOptions& options,
-                                     const std::optional<GameStartRequest>& openGame) {
-  std::shared_ptr<engine::AudioDevice> device = options.audioDevice;
-  if (device == nullptr) device = std::make_shared<engine::NullAudioDevice>();
+}  // namespace
 
-  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-
+Services::DataHandler* BuildDataServices(
+    const std::shared_ptr<engine::AudioDevice>& device,
+    std::shared_ptr<Repositories::CategoriesRepository> categories) {
   auto* hub = engine::GameObject::Create("DataHandler")->AddComponent<Services::DataHandler>();
-  hub->categoriesRepository = std::make_shared<Repositories::CategoriesRepository>();
+  hub->categoriesRepository = std::move(categories);
   hub->uiRepository = std::make_shared<Repositories::UIRepository>();
   hub->audioRepository = std::make_shared<Repositories::AudioRepository>(
       Repositories::AudioRepositoryLoader::LoadShipped(*device));
@@ -137,8 +135,21 @@ Services::DataHandler* BuildServices(const MainSceneOptions& options,
   audio->AddComponent<Services::AudioSource>(device);
   auto* audioService = audio->AddComponent<Services::AudioService>();
   audioService->mixer = std::make_shared<Services::AudioMixer>(device);
-
   engine::GameObject::Create("EffectService")->AddComponent<Services::EffectService>();
+  return hub;
+}
+
+namespace {
+
+Services::DataHandler* BuildServices(const MainSceneOptions& options,
+                                     const std::optional<GameStartRequest>& openGame) {
+  std::shared_ptr<engine::AudioDevice> device = options.audioDevice;
+  if (device == nullptr) device = std::make_shared<engine::NullAudioDevice>();
+
+  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+
+  Services::DataHandler* hub =
+      BuildDataServices(device, std::make_shared<Repositories::CategoriesRepository>());
   engine::GameObject::Create("TextureService")->AddComponent<Services::TextureService>();
   auto* launcher = engine::GameObject::Create(kGameLauncherName)->AddComponent<GameLauncher>();
   launcher->openOnStart = openGame;

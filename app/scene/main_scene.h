@@ -23,6 +23,8 @@
 
 #include "app/scene/game_start.h"
 #include "engine/audio/audio_device.h"
+#include "services/categories_repository.h"
+#include "services/data_handler.h"
 
 namespace engine {
 class GameObject;
@@ -49,6 +51,12 @@ struct MainSceneOptions {
 // Joins the screen framework to the services: overlays' back sounds play through the audio
 // service, controllers find overlay templates in the data hub, and the gameplay canvas's board
 // area goes to the board's settings table. Idempotent.
+// The data hub with the shipped presets, sounds and effects, and the audio and effect services:
+// what every scene that plays a game needs.
+Veltrane::TesselonEngine::Services::DataHandler* BuildDataServices(
+    const std::shared_ptr<engine::AudioDevice>& device,
+    std::shared_ptr<Veltrane::TesselonEngine::Repositories::CategoriesRepository> categories);
+
 void InstallServiceHooks();
 void UninstallServiceHooks();
 

@@ -17,35 +17,18 @@
 
 #include "app/scene/game_launcher.h"
 #include "app/scene/game_start.h"
-#include "app/scene/main_scene.h"
-#include "engine/app/engine_services.h"
-#include "engine/audio/null_audio_device.h"
-#include "engine/core/fixed_step_runner.h"
+#include "app/scene/headless_main_scene.h"
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
-#include "engine/input/input.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/memory_preference_store.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/render_device.h"
-#include "engine/ui/canvas_renderer.h"
-#include "engine/ui/screen.h"
-#include "engine/ui/ui_module.h"
 #include "game/game_panel.h"
 
 namespace {
 
 using Tesselon::Scripts::Menu::Panel::View::GamePanel;
-
-GamePanel* FindGamePanel() {
-  engine::GameObject* content = TesselonApp::CanvasContent(TesselonApp::kGameplayCanvasName);
-  if (content == nullptr) return nullptr;
-  for (int i = 0; i < content->ChildCount(); ++i) {
-    if (auto* panel = content->GetChild(i)->GetComponent<GamePanel>()) return panel;
-  }
-  return nullptr;
-}
 
 double ProcessCpuMilliseconds() {
   timespec t{};
@@ -79,20 +62,10 @@ void RunGameOpen(benchmark::State& state, int pieces) {
   std::filesystem::remove_all(data);
   engine::DataFolder::Set(data);
   engine::ScopedMemoryPreferences preferences;
-  engine::Screen::SetSize(540, 960);
-  engine::EngineServices services = engine::InstallEngineServices();
-  engine::UiModule::Install();
-  engine::UiRender::Install();
-  engine::Input::Install(nullptr);
-  engine::Input::System().SetScreenSize(540, 960);
-  TesselonApp::RegisterMainScene(
-      {.audioDevice = std::make_shared<engine::NullAudioDevice>(), .startOnGame = true});
-  engine::SceneManager::LoadScene(TesselonApp::kMainSceneName);
-  engine::SceneManager::ProcessPendingLoad();
   {
-    engine::FixedStepRunner runner;
-    runner.RunFrames(1);
-    GamePanel* panel = FindGamePanel();
+    // Leaves a reset engine behind, the GL device removed before its context goes.
+    TesselonApp::HeadlessMainScene scene({.startOnGame = true, .drawUi = true});
+    GamePanel* panel = scene.FindGamePanel();
     TesselonApp::GameLauncher* launcher = TesselonApp::GameLauncher::Instance();
     TesselonApp::GameStartRequest request =
         TesselonApp::GameStartRequest::FromOptions(engine::LaunchOptions{});
@@ -111,7 +84,7 @@ void RunGameOpen(benchmark::State& state, int pieces) {
         }
         frames = 0;
         while (!panel->IsGameReady() && frames < 5000) {
-          runner.RunFrames(1);
+          scene.RunFrames(1);
           ++frames;
         }
         const auto end = std::chrono::steady_clock::now();
@@ -127,13 +100,6 @@ void RunGameOpen(benchmark::State& state, int pieces) {
       state.counters["max_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     }
   }
-  engine::SceneManager::Reset();
-  engine::UiRender::Uninstall();
-  engine::UiRender::Reset();
-  engine::UiModule::Uninstall();
-  services.Uninstall();
-  TesselonApp::UninstallServiceHooks();
-  engine::SetDevice(nullptr);
   context.reset();
   std::filesystem::remove_all(data);
 }

@@ -63,12 +63,7 @@ class GameScreenTest : public CleanEngineTest {
   }
 
   void Open(int pieces = 36) {
-    GameLauncher* launcher = GameLauncher::Instance();
-    ASSERT_NE(launcher, nullptr);
-    ASSERT_TRUE(launcher->Launch({kPicture, pieces}));
-    for (int i = 0; i < 600 && !panel->IsGameReady(); ++i)
-      Frame();
-    ASSERT_TRUE(panel->IsGameReady());
+    ASSERT_TRUE(scene->OpenGame({kPicture, pieces}, 600));
     Frame(40);
   }
 

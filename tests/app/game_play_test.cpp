@@ -70,31 +70,19 @@ class GamePlayTest : public CleanEngineTest {
     // The library behind the game screen asks the content service when the player goes back.
     ASSERT_TRUE(content.Start(data.Path() / kContentCacheFolder));
     ASSERT_TRUE(Tesselon::Scripts::Net::NetSettings::SetContentHost(content.BaseUrl()));
-    engine::Screen::SetSize(540, 960);
-    services = engine::InstallEngineServices();
-    engine::UiModule::Install();
-    engine::Input::System().SetScreenSize(540, 960);
+    scene = std::make_unique<HeadlessMainScene>(HeadlessMainSceneOptions{.startOnGame = true});
     inject = std::make_unique<engine::InputInjector>(engine::Input::System());
-    device = std::make_shared<engine::NullAudioDevice>();
-    RegisterMainScene({.audioDevice = device, .startOnGame = true});
-    engine::SceneManager::LoadScene(kMainSceneName);
-    engine::SceneManager::ProcessPendingLoad();
-    runner = std::make_unique<engine::FixedStepRunner>();
-    runner->RunFrames(1);
-    engine::GameObject* gameplay = CanvasContent(kGameplayCanvasName);
-    ASSERT_NE(gameplay, nullptr);
-    for (int i = 0; i < gameplay->ChildCount(); ++i) {
-      if (auto* found = gameplay->GetChild(i)->GetComponent<GamePanel>()) panel = found;
-    }
+    device = scene->AudioDevice();
+    runner = &scene->Runner();
+    panel = scene->FindGamePanel();
     ASSERT_NE(panel, nullptr);
     // The screen's own timeline is read from the recording hooks' lines; the tray stays real.
     InstallRecordingHooks(panel->hooks);
   }
   void TearDown() override {
-    runner.reset();
-    engine::SceneManager::Reset();
+    runner = nullptr;
     inject.reset();
-    services.Uninstall();
+    scene.reset();
     Tesselon::Scripts::Net::NetSettings::Reset();
     content.Stop();
     SaveGameService::ResetForTests();
@@ -107,12 +95,7 @@ class GamePlayTest : public CleanEngineTest {
 
   // Opens the picture at `pieces` and runs frames until its board is built.
   void Open(int pieces = 36) {
-    GameLauncher* launcher = GameLauncher::Instance();
-    ASSERT_NE(launcher, nullptr);
-    ASSERT_TRUE(launcher->Launch({kPicture, pieces}));
-    for (int i = 0; i < 600 && !panel->IsGameReady(); ++i)
-      Frame();
-    ASSERT_TRUE(panel->IsGameReady());
+    ASSERT_TRUE(scene->OpenGame({kPicture, pieces}, 600));
     // Let the canvas slide and the tray's first layout settle.
     Frame(40);
   }
@@ -196,10 +179,10 @@ class GamePlayTest : public CleanEngineTest {
 
   engine::ScopedMemoryPreferences preferences;
   TesselonTools::EmbeddedContentService content;
-  engine::EngineServices services;
+  std::unique_ptr<HeadlessMainScene> scene;
   std::unique_ptr<engine::InputInjector> inject;
   std::shared_ptr<engine::NullAudioDevice> device;
-  std::unique_ptr<engine::FixedStepRunner> runner;
+  engine::FixedStepRunner* runner = nullptr;
   GamePanel* panel = nullptr;
 };
 

@@ -159,6 +159,20 @@ void BuildRadial360(const ImageMeshSettings& s, Rect r, Corners uv, float amount
     out.AddTriangle(centre, centre + i, centre + i + 1);
 }
 
+// Keeps `amount` of the quad along one axis (length: the rect's extent on it), at its far end when
+// fromMax, else at its near end; the uv is cut in step.
+void CutToFill(float Vector2::*axis, float length, bool fromMax, float amount, Corners& pos,
+               Corners& uv) {
+  const float cutPos = length * amount, cutUv = (uv.max.*axis - uv.min.*axis) * amount;
+  if (fromMax) {
+    pos.min.*axis = pos.max.*axis - cutPos;
+    uv.min.*axis = uv.max.*axis - cutUv;
+  } else {
+    pos.max.*axis = pos.min.*axis + cutPos;
+    uv.max.*axis = uv.min.*axis + cutUv;
+  }
+}
+
 void BuildFilled(const ImageMeshSettings& s, UiMeshBuilder& out) {
   float amount = mathf::Clamp01(s.fillAmount);
   if (!(amount > 0)) return;
@@ -170,30 +184,16 @@ void BuildFilled(const ImageMeshSettings& s, UiMeshBuilder& out) {
     return;
   }
   switch (s.fillMethod) {
-    case FillMethod::Horizontal: {
-      float cutPos = r.width * amount, cutUv = (uv.max.x - uv.min.x) * amount;
-      if (s.fillOrigin == static_cast<int>(OriginHorizontal::Right)) {
-        pos.min.x = pos.max.x - cutPos;
-        uv.min.x = uv.max.x - cutUv;
-      } else {
-        pos.max.x = pos.min.x + cutPos;
-        uv.max.x = uv.min.x + cutUv;
-      }
+    case FillMethod::Horizontal:
+      CutToFill(&Vector2::x, r.width, s.fillOrigin == static_cast<int>(OriginHorizontal::Right),
+                amount, pos, uv);
       AddRectQuad(out, pos, uv, s.color);
       break;
-    }
-    case FillMethod::Vertical: {
-      float cutPos = r.height * amount, cutUv = (uv.max.y - uv.min.y) * amount;
-      if (s.fillOrigin == static_cast<int>(OriginVertical::Top)) {
-        pos.min.y = pos.max.y - cutPos;
-        uv.min.y = uv.max.y - cutUv;
-      } else {
-        pos.max.y = pos.min.y + cutPos;
-        uv.max.y = uv.min.y + cutUv;
-      }
+    case FillMethod::Vertical:
+      CutToFill(&Vector2::y, r.height, s.fillOrigin == static_cast<int>(OriginVertical::Top),
+                amount, pos, uv);
       AddRectQuad(out, pos, uv, s.color);
       break;
-    }
     case FillMethod::Radial360:
       BuildRadial360(s, r, uv, amount, out);
       break;

@@ -10,8 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "library/library_picture_item_list.h"
-#include "services/texture_service.h"
-#include "services/utilities.h"
 #include "ui/common_fit_utils.h"
 
 namespace Tesselon::Scripts::Menu::Panel::View {
@@ -22,7 +20,6 @@ using Component::LibraryPictureItemList;
 using Veltrane::TesselonEngine::Data::BasePictureItemViewData;
 using Veltrane::TesselonEngine::Data::CategoryPictureCache;
 using Veltrane::TesselonEngine::Data::PictureList;
-using Veltrane::TesselonEngine::Services::TextureService;
 
 int32_t ClampToInt(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
@@ -140,22 +137,8 @@ engine::ListItemView* CollectionDetailGridView::RowFactory(engine::ListView& lis
     cells->Init();
     view->isSetUp = true;
   }
-  const TextureService* textures = TextureService::Instance();
-  const int perRow = std::max(1, mItemCountPerRow);
-  for (int k = 0; k < static_cast<int>(cells->mItemList.size()); ++k) {
-    auto* cell = cells->mItemList[k].Get();
-    if (cell == nullptr) continue;
-    const size_t index = static_cast<size_t>(row) * perRow + k;
-    if (k >= perRow || index >= pictures.size()) {
-      cell->GetGameObject()->SetActive(false);
-      continue;
-    }
-    cell->GetGameObject()->SetActive(true);
-    const Picture& picture = pictures[index];
-    const bool cached = textures != nullptr && textures->IsCacheTexture(picture->PictureURL());
-    const auto [loadDelay, showDelay] = Qalt::Utilities::CalculateDelay(cached, 2, row, k);
-    cell->SetItemData(picture, loadDelay, showDelay);
-  }
+  const size_t perRow = static_cast<size_t>(std::max(1, mItemCountPerRow));
+  cells->ShowPictures(pictures, static_cast<size_t>(row) * perRow, perRow, row);
   return view;
 }
 

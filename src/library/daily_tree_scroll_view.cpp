@@ -10,8 +10,6 @@
 #include "library/daily_picture_item_list.h"
 #include "services/localization_manager.h"
 #include "services/save_app_service.h"
-#include "services/texture_service.h"
-#include "services/utilities.h"
 #include "ui/common_fit_utils.h"
 
 namespace Tesselon::Scripts::Menu::MiscControls::DailyMenu {
@@ -259,23 +257,8 @@ engine::ListItemView* DailyTreeScrollView::OnGetItemByIndex(engine::ListView& li
   }
   view->userIntData1 = entry.group;
   view->userIntData2 = entry.child;
-  const auto* textures = Veltrane::TesselonEngine::Services::TextureService::Instance();
   const size_t perRow = cells->mItemList.size();
-  for (size_t k = 0; k < perRow; ++k) {
-    Tesselon::Scripts::Menu::Component::DailyPictureItemComponent* cell = cells->mItemList[k].Get();
-    if (cell == nullptr) continue;
-    const size_t index = static_cast<size_t>(entry.child) * perRow + k;
-    if (index >= section.children.size()) {
-      cell->GetGameObject()->SetActive(false);
-      continue;
-    }
-    const auto& picture = section.children[index];
-    cell->GetGameObject()->SetActive(true);
-    const bool cached = textures != nullptr && textures->IsCacheTexture(picture->PictureURL());
-    const auto [loadDelay, showDelay] =
-        Qalt::Utilities::CalculateDelay(cached, 2, 1, static_cast<int>(k));
-    cell->SetItemData(picture, loadDelay, showDelay);
-  }
+  cells->ShowPictures(section.children, static_cast<size_t>(entry.child) * perRow, perRow, 1);
   return view;
 }
 

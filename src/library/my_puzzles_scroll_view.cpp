@@ -6,8 +6,6 @@
 #include "engine/ui/rect_transform.h"
 #include "library/collections_picture_item_component.h"
 #include "library/library_picture_item_list.h"
-#include "services/texture_service.h"
-#include "services/utilities.h"
 #include "ui/common_fit_utils.h"
 
 namespace Tesselon::Scripts::Menu::MiscControls::MyPuzzlesMenu {
@@ -20,7 +18,6 @@ using MainMenu::DataSource::HomeCategoryItemViewData;
 using Veltrane::TesselonEngine::Data::PlayedPuzzleData;
 using Veltrane::TesselonEngine::Data::UnlockedCategoryData;
 using Veltrane::TesselonEngine::Services::SaveAppService;
-using Veltrane::TesselonEngine::Services::TextureService;
 
 void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
@@ -157,21 +154,8 @@ engine::ListItemView* MyPuzzlesScrollView::Factory(engine::ListView& list, int i
     cells->Init();
     view->isSetUp = true;
   }
-  const TextureService* textures = TextureService::Instance();
-  for (int k = 0; k < static_cast<int>(cells->mItemList.size()); ++k) {
-    auto* cell = cells->mItemList[k].Get();
-    if (cell == nullptr) continue;
-    const size_t item = static_cast<size_t>(index) * perRow + k;
-    if (k >= perRow || item >= pictureItems.size()) {
-      cell->GetGameObject()->SetActive(false);
-      continue;
-    }
-    cell->GetGameObject()->SetActive(true);
-    const bool cached =
-        textures != nullptr && textures->IsCacheTexture(pictureItems[item]->PictureURL());
-    const auto [loadDelay, showDelay] = Qalt::Utilities::CalculateDelay(cached, 2, index, k);
-    cell->SetItemData(pictureItems[item], loadDelay, showDelay);
-  }
+  const size_t cellsPerRow = static_cast<size_t>(perRow);
+  cells->ShowPictures(pictureItems, static_cast<size_t>(index) * cellsPerRow, cellsPerRow, index);
   return view;
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct LanguageCase {
   const char* name;
   bool chosen = false;
 };
+
+// Test listings show the language, not the case's bytes.
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << c.name << " (" << c.locale << (c.chosen ? ", chosen in the settings)" : ")");
+}
 
 const LanguageCase kCases[] = {
     {"en_US.UTF-8", LanguageType::English, "en"},  {"ar_EG.UTF-8", LanguageType::Arabic, "ar"},

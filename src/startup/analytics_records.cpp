@@ -20,6 +20,16 @@ void Put(OrderedJson& json, const char* name, int32_t value) {
   json[name] = value;
 }
 
+// The picture a record is about, in the order every record that has them sends them.
+template <class Record>
+void PutPicture(OrderedJson& json, const Record& r) {
+  Put(json, "image_id", r.image_id);
+  Put(json, "image_source", r.image_source);
+  Put(json, "image_type", r.image_type);
+  Put(json, "image_category", r.image_category);
+  Put(json, "image_collection", r.image_collection);
+}
+
 }  // namespace
 
 OrderedJson AnalyticRecord::ToJson() const {
@@ -29,11 +39,7 @@ OrderedJson AnalyticRecord::ToJson() const {
 }
 
 void AnalyticJigsawData::WriteFields(OrderedJson& json) const {
-  Put(json, "image_id", image_id);
-  Put(json, "image_source", image_source);
-  Put(json, "image_type", image_type);
-  Put(json, "image_category", image_category);
-  Put(json, "image_collection", image_collection);
+  PutPicture(json, *this);
   Put(json, "unlock_method", unlock_method);
   Put(json, "jigsaw_piece", jigsaw_piece);
   Put(json, "complete_duration", complete_duration);
@@ -45,11 +51,7 @@ void JigsawCompleteData::WriteFields(OrderedJson& json) const {
 }
 
 void AnalyticClickPictureData::WriteFields(OrderedJson& json) const {
-  Put(json, "image_id", image_id);
-  Put(json, "image_source", image_source);
-  Put(json, "image_type", image_type);
-  Put(json, "image_category", image_category);
-  Put(json, "image_collection", image_collection);
+  PutPicture(json, *this);
   Put(json, "jigsaw_progress", jigsaw_progress);
   Put(json, "unlock_method", unlock_method);
 }
@@ -66,38 +68,28 @@ void PieceSnapData::WriteFields(OrderedJson& json) const {
   Put(json, "piece_index", piece_index);
 }
 
-namespace {
-
-// The shared tail of the level, hint and tool records after their counters.
-template <class Record>
-void WritePictureProgress(OrderedJson& json, const Record& r) {
-  Put(json, "image_id", r.image_id);
-  Put(json, "image_source", r.image_source);
-  Put(json, "image_type", r.image_type);
-  Put(json, "image_category", r.image_category);
-  Put(json, "image_collection", r.image_collection);
-  Put(json, "jigsaw_progress", r.jigsaw_progress);
-  Put(json, "unlock_method", r.unlock_method);
-  Put(json, "complete_duration", r.complete_duration);
-  Put(json, "jigsaw_piece", r.jigsaw_piece);
+void AnalyticPictureProgressData::WritePictureProgress(OrderedJson& json) const {
+  PutPicture(json, *this);
+  Put(json, "jigsaw_progress", jigsaw_progress);
+  Put(json, "unlock_method", unlock_method);
+  Put(json, "complete_duration", complete_duration);
+  Put(json, "jigsaw_piece", jigsaw_piece);
 }
-
-}  // namespace
 
 void LevelCompleteData::WriteFields(OrderedJson& json) const {
   Put(json, "hint_usage_count", hint_usage_count);
-  WritePictureProgress(json, *this);
+  WritePictureProgress(json);
 }
 
 void HintReciveData::WriteFields(OrderedJson& json) const {
   Put(json, "hint_receive_count", hint_receive_count);
   Put(json, "hint_usage_count", hint_usage_count);
-  WritePictureProgress(json, *this);
+  WritePictureProgress(json);
 }
 
 void HintUseData::WriteFields(OrderedJson& json) const {
   Put(json, "hint_usage_count", hint_usage_count);
-  WritePictureProgress(json, *this);
+  WritePictureProgress(json);
 }
 
 void BackgroundUseData::WriteFields(OrderedJson& json) const {
@@ -106,11 +98,7 @@ void BackgroundUseData::WriteFields(OrderedJson& json) const {
 }
 
 void JigsawSessionEndData::WriteFields(OrderedJson& json) const {
-  Put(json, "image_id", image_id);
-  Put(json, "image_source", image_source);
-  Put(json, "image_type", image_type);
-  Put(json, "image_category", image_category);
-  Put(json, "image_collection", image_collection);
+  PutPicture(json, *this);
   Put(json, "unlock_method", unlock_method);
   Put(json, "jigsaw_piece", jigsaw_piece);
   Put(json, "jigsaw_session_duration", jigsaw_session_duration);
@@ -162,11 +150,7 @@ void JigsawADLogData::WriteFields(OrderedJson& json) const {
 }
 
 void ImagePuzzleData::WriteFields(OrderedJson& json) const {
-  Put(json, "image_id", image_id);
-  Put(json, "image_source", image_source);
-  Put(json, "image_type", image_type);
-  Put(json, "image_category", image_category);
-  Put(json, "image_collection", image_collection);
+  PutPicture(json, *this);
   Put(json, "unlock_method", unlock_method);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The analytics event records. Every field becomes one event parameter of the same name, in
-// field order (a derived record's own fields come after its base's). A text field that was never
+// field order (a derived record's own fields come after its base's, except the counters of the
+// picture-progress records, which come first). A text field that was never
 // set is left out of the event; int fields are sent as 64-bit integers and float fields as
 // doubles widened from single precision (see AnalyticsParameters). Fields start unset or 0.
 
@@ -59,37 +60,36 @@ class PieceSnapData : public AnalyticRecord {
   void WriteFields(engine::OrderedJson& json) const override;
 };
 
-class LevelCompleteData : public AnalyticRecord {
+// The picture and progress the level, hint and tool records share. Each of them writes its own
+// counters first, then these fields.
+class AnalyticPictureProgressData : public AnalyticRecord {
  public:
-  int32_t hint_usage_count = 0;
   AnalyticText image_id, image_source, image_type, image_category, image_collection;
   float jigsaw_progress = 0.f;
   AnalyticText unlock_method;
   float complete_duration = 0.f;
   AnalyticText jigsaw_piece;
+
+ protected:
+  void WritePictureProgress(engine::OrderedJson& json) const;
+};
+
+class LevelCompleteData : public AnalyticPictureProgressData {
+ public:
+  int32_t hint_usage_count = 0;
   void WriteFields(engine::OrderedJson& json) const override;
 };
 
-class HintReciveData : public AnalyticRecord {
+class HintReciveData : public AnalyticPictureProgressData {
  public:
   int32_t hint_receive_count = 0;
   int32_t hint_usage_count = 0;
-  AnalyticText image_id, image_source, image_type, image_category, image_collection;
-  float jigsaw_progress = 0.f;
-  AnalyticText unlock_method;
-  float complete_duration = 0.f;
-  AnalyticText jigsaw_piece;
   void WriteFields(engine::OrderedJson& json) const override;
 };
 
-class HintUseData : public AnalyticRecord {
+class HintUseData : public AnalyticPictureProgressData {
  public:
   int32_t hint_usage_count = 0;
-  AnalyticText image_id, image_source, image_type, image_category, image_collection;
-  float jigsaw_progress = 0.f;
-  AnalyticText unlock_method;
-  float complete_duration = 0.f;
-  AnalyticText jigsaw_piece;
   void WriteFields(engine::OrderedJson& json) const override;
 };
 

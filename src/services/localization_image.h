@@ -1,18 +1,17 @@
 #pragma once
 // LocalizedImage: shows the sprite of the current language on the Image of its object; without
 // one it shows the default sprite (when useDefaultIfNotFound) or keeps what it shows. Initialises
-// and listens to language changes as LocalizedText does; an unset default sprite becomes the
-// Image's sprite at initialisation.
+// and listens to language changes as every LocalizedComponent does; an unset default sprite becomes
+// the Image's sprite at initialisation.
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
-#include "engine/ui/ui_event.h"
 #include "services/language_type.h"
+#include "services/localized_component.h"
 
 namespace Veltrane::TesselonEngine::Localization {
 
@@ -21,11 +20,10 @@ struct LanguageImageData {
   std::optional<engine::Sprite> sprite;
 };
 
-class LocalizedImage : public engine::Component {
+class LocalizedImage : public LocalizedComponent<engine::Image> {
  public:
-  LocalizedImage() = default;
+  LocalizedImage() : LocalizedComponent("LocalizedImage", "Image") {}
   LocalizedImage(const LocalizedImage& other);
-  ~LocalizedImage() override;
 
   // Editor values.
   std::vector<LanguageImageData> languageImages;
@@ -35,26 +33,12 @@ class LocalizedImage : public engine::Component {
   void SetLanguageImages(std::vector<LanguageImageData> images);
   // Replaces the sprite of the first entry of the language, else appends an entry.
   void AddLanguageImage(LanguageType language, engine::Sprite sprite);
-  void Refresh();
-  bool IsInitialized() const { return initialized_; }
+  void Refresh() override;
 
   std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
-  void OnCreated() override;
-  void OnStarted() override;
-  void OnActivated() override;
-  void OnDeactivated() override;
-  void OnDisposed() override;
-
- private:
-  bool Initialise();
-  void Listen();
-  void StopListening();
-
-  engine::Handle<engine::Image> image_;
-  bool initialized_ = false;
-  engine::Connection listener_;
+  void OnTargetFound(engine::Image& image) override;
 };
 
 }  // namespace Veltrane::TesselonEngine::Localization

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "services/localization_language_utility.h"
 #include "services/localization_manager.h"
 
 namespace Veltrane::TesselonEngine::Localization {
 
 LocalizedText::LocalizedText(const LocalizedText& other)
-    : engine::Component(other),
+    : LocalizedComponent(other),
       localizationKey(other.localizationKey),
       category(other.category),
       useFormattedText(other.useFormattedText),
@@ -17,58 +16,13 @@ LocalizedText::LocalizedText(const LocalizedText& other)
       useLanguageSpecificFont(other.useLanguageSpecificFont),
       languageFonts(other.languageFonts) {}
 
-LocalizedText::~LocalizedText() {
-  StopListening();
-}
-
-void LocalizedText::OnCreated() {
-  Initialise();
-}
-
-void LocalizedText::OnStarted() {
-  if (!initialized_ && Initialise() && IsActiveAndEnabled()) Listen();
-}
-
-void LocalizedText::OnActivated() {
-  if (!initialized_) return;
-  Listen();
-  Refresh();
-}
-
-void LocalizedText::OnDeactivated() {
-  StopListening();
-}
-
-void LocalizedText::OnDisposed() {
-  StopListening();
-}
-
-bool LocalizedText::Initialise() {
-  auto* text = GetComponent<engine::Text>();
-  if (text == nullptr) {
-    engine::Log::Warning("LocalizedText on " + Name() + ": No Text component found!");
-    return false;
-  }
-  text_ = text->HandleOf<engine::Text>();
-  initialized_ = true;
-  if (localizationKey.empty()) localizationKey = text->GetText();
-  Refresh();
-  return true;
-}
-
-void LocalizedText::Listen() {
-  if (listener_.Connected()) return;
-  listener_ = LocalizationManager::OnLanguageChanged().Connect(
-      [this](LanguageType, LanguageType) { Refresh(); });
-}
-
-void LocalizedText::StopListening() {
-  listener_.Disconnect();
+void LocalizedText::OnTargetFound(engine::Text& text) {
+  if (localizationKey.empty()) localizationKey = text.GetText();
 }
 
 void LocalizedText::Refresh() {
-  engine::Text* text = text_.Get();
-  if (!initialized_ || text == nullptr || localizationKey.empty()) return;
+  engine::Text* text = GetTarget();
+  if (!IsInitialized() || text == nullptr || localizationKey.empty()) return;
   LocalizationManager* manager = LocalizationManager::Instance();
   if (useFormattedText && !formatParameters.empty()) {
     text->SetText(manager->GetFormattedText(localizationKey, formatParameters));

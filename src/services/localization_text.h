@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_event.h"
 #include "services/language_type.h"
+#include "services/localized_component.h"
 
 namespace Veltrane::TesselonEngine::Localization {
 
@@ -23,11 +22,10 @@ struct LanguageFontData {
   std::string uiFont;  // a font family; empty keeps the Text's own
 };
 
-class LocalizedText : public engine::Component {
+class LocalizedText : public LocalizedComponent<engine::Text> {
  public:
-  LocalizedText() = default;
+  LocalizedText() : LocalizedComponent("LocalizedText", "Text") {}
   LocalizedText(const LocalizedText& other);
-  ~LocalizedText() override;
 
   // Editor values.
   std::string localizationKey;
@@ -46,8 +44,7 @@ class LocalizedText : public engine::Component {
   const std::string& Category() const { return category; }
   void SetCategory(const std::string& newCategory);
 
-  void Refresh();
-  bool IsInitialized() const { return initialized_; }
+  void Refresh() override;
 
   // Shows the key's text (formatted with the values when there are any) on a Text set from code,
   // through the LocalizedText on its object (added when missing), so that it follows later
@@ -59,20 +56,7 @@ class LocalizedText : public engine::Component {
   std::unique_ptr<engine::Component> Clone() const override { return engine::CloneOf(*this); }
 
  protected:
-  void OnCreated() override;
-  void OnStarted() override;
-  void OnActivated() override;
-  void OnDeactivated() override;
-  void OnDisposed() override;
-
- private:
-  bool Initialise();
-  void Listen();
-  void StopListening();
-
-  engine::Handle<engine::Text> text_;
-  bool initialized_ = false;
-  engine::Connection listener_;
+  void OnTargetFound(engine::Text& text) override;
 };
 
 }  // namespace Veltrane::TesselonEngine::Localization

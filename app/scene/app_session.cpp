@@ -29,6 +29,7 @@
 #include "startup/ad_hooks.h"
 #include "startup/app_domain.h"
 #include "startup/startup_sdk_hooks.h"
+#include "ui/internal_app_settings.h"
 #include "tools/content_service/embedded_content_service.h"
 
 namespace TesselonApp {
@@ -86,6 +87,8 @@ void AppSession::ForgetProcessState() {
   Tesselon::Scripts::Menu::Panel::RuntimePermission::Reset();
   Tesselon::Scripts::Menu::Panel::Tab::LibraryPanel::ResetForTests();
   SdkWiring::Uninstall();
+  UninstallServiceHooks();
+  V::Tools::Settings::InternalAppSettings::ResetControllerNames();
 }
 
 AppSession::AppSession(engine::LaunchOptions options, AppSessionSettings settings)

@@ -45,8 +45,9 @@ class AppSession {
   // the result's `errors`.
   static engine::LaunchOptions ParseArguments(const std::vector<std::string>& args);
   // For several runs in one process (tests, benchmarks): forgets the process-wide state a run
-  // leaves (save caches, start-up flags, localization, picture-list cache, content settings), as
-  // a new process would find it.
+  // leaves (save caches, start-up flags, localization, picture-list cache, content settings, the
+  // scenes' service hooks, canvas names), as a new process would find it. The engine's own state
+  // is engine::ResetEngine's.
   static void ForgetProcessState();
 
   explicit AppSession(engine::LaunchOptions options, AppSessionSettings settings = {});

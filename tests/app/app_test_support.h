@@ -92,9 +92,8 @@ class CleanEngineTest : public ::testing::Test {
   void SetUp() override { Clean(); }
   void TearDown() override { Clean(); }
   static void Clean() {
+    AppSession::ForgetProcessState();
     engine::ResetEngine();
-    UninstallServiceHooks();
-    Veltrane::TesselonEngine::Tools::Settings::InternalAppSettings::ResetControllerNames();
   }
   TempFolder data;
   engine::LogCapture logs;
@@ -147,13 +146,8 @@ class AppTest : public CleanEngineTest {
  protected:
   static constexpr int kFramesPerSecond = 64;
 
-  void SetUp() override {
-    CleanEngineTest::SetUp();
-    ResetAppProcessState();
-  }
   void TearDown() override {
     StopApp();
-    ResetAppProcessState();
     CleanEngineTest::TearDown();
   }
 

@@ -32,8 +32,6 @@ class GameScreenTest : public CleanEngineTest {
 
   void SetUp() override {
     CleanEngineTest::SetUp();
-    SaveGameService::ResetForTests();
-    SaveAppService::ResetForTests();
     engine::DataFolder::Set(data.Path());
     scene = std::make_unique<HeadlessMainScene>(
         HeadlessMainSceneOptions{.width = static_cast<int>(ScreenSize().x),
@@ -49,8 +47,6 @@ class GameScreenTest : public CleanEngineTest {
     runner = nullptr;
     inject.reset();
     scene.reset();
-    SaveGameService::ResetForTests();
-    SaveAppService::ResetForTests();
     CleanEngineTest::TearDown();
   }
 

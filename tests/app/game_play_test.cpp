@@ -64,8 +64,6 @@ class GamePlayTest : public CleanEngineTest {
  protected:
   void SetUp() override {
     CleanEngineTest::SetUp();
-    SaveGameService::ResetForTests();
-    SaveAppService::ResetForTests();
     engine::DataFolder::Set(data.Path());
     // The library behind the game screen asks the content service when the player goes back.
     ASSERT_TRUE(content.Start(data.Path() / kContentCacheFolder));
@@ -85,8 +83,6 @@ class GamePlayTest : public CleanEngineTest {
     scene.reset();
     Tesselon::Scripts::Net::NetSettings::Reset();
     content.Stop();
-    SaveGameService::ResetForTests();
-    SaveAppService::ResetForTests();
     CleanEngineTest::TearDown();
   }
 

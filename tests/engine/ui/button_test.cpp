@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_event.h"
+#include "ui_test_fixture.h"
 
 namespace engine {
 namespace {
@@ -125,23 +126,13 @@ TEST(UiEventTest, CopyKeepsPersistentListenersOnly) {
   EXPECT_EQ(code, 1);
 }
 
-class ButtonTest : public ::testing::Test {
+class ButtonTest : public testing_ui::UiTest {
  protected:
   void SetUp() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-    Time::Reset();
-    Screen::Reset();
-    canvas_ = GameObject::CreateWith<RectTransform>("canvas");
-    canvas_->AddComponent<Canvas>();
-    canvas_->AddComponent<GraphicRaycaster>();
-    system_ = GameObject::Create("events")->AddComponent<EventSystem>();
+    UiTest::SetUp();
+    MakeCanvas(true);
+    MakeEventSystem();
   }
-  void TearDown() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-  }
-
   Button* MakeButton(const char* name, GameObject* parent) {
     GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
     auto* rt = go->GetRectTransform();
@@ -151,13 +142,7 @@ class ButtonTest : public ::testing::Test {
     button->onClick.AddListener([this, name] { clicks_.push_back(name); });
     return button;
   }
-  void Tap(Vector2 p) {
-    system_->Process({PointerSample{0, p, {0, 0}, PointerPhase::Down}});
-    system_->Process({PointerSample{0, p, {0, 0}, PointerPhase::Up}});
-  }
 
-  GameObject* canvas_ = nullptr;
-  EventSystem* system_ = nullptr;
   Calls clicks_;
 };
 

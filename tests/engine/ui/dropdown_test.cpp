@@ -16,22 +16,18 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "ui_test_fixture.h"
 
 namespace engine {
 namespace {
 
-class DropdownTest : public ::testing::Test {
+class DropdownTest : public testing_ui::UiTest {
  protected:
   // A 300 x 60 dropdown at (100, 1000); its template hangs below it, items 60 high.
   void SetUp() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-    Time::Reset();
-    Screen::Reset();
-    canvas_ = GameObject::CreateWith<RectTransform>("canvas");
-    canvas_->AddComponent<Canvas>();
-    canvas_->AddComponent<GraphicRaycaster>();
-    system_ = GameObject::Create("events")->AddComponent<EventSystem>();
+    UiTest::SetUp();
+    MakeCanvas(true);
+    MakeEventSystem();
     GameObject* root = Rect("dropdown", canvas_, {0, 0}, {0, 0}, {0, 0}, {100, 1000}, {300, 60});
     root->AddComponent<Image>();
     GameObject* caption = Rect("caption", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -57,28 +53,10 @@ class DropdownTest : public ::testing::Test {
     dropdown_->AddOptions(std::vector<std::string>{"English", "Deutsch", "Français"});
     dropdown_->onValueChanged.AddListener([this](int v) { calls_.push_back(v); });
   }
-  void TearDown() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-  }
-
-  static GameObject* Rect(const char* name, GameObject* parent, Vector2 amin, Vector2 amax,
-                          Vector2 pivot, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    RectOf(go)->SetPlacement(amin, amax, pivot, pos, size);
-    return go;
-  }
-  static RectTransform* RectOf(GameObject* go) { return go->GetRectTransform(); }
-  void Tap(Vector2 p) {
-    system_->Process({PointerSample{0, p, {0, 0}, PointerPhase::Down}});
-    system_->Process({PointerSample{0, p, {0, 0}, PointerPhase::Up}});
-  }
   void TapDropdown() { Tap({250, 1030}); }
   void TapItem(int i) { Tap({250, 1000 - 60.0f * i - 30}); }
   std::string Caption() const { return dropdown_->CaptionText()->GetText(); }
 
-  GameObject* canvas_ = nullptr;
-  EventSystem* system_ = nullptr;
   Dropdown* dropdown_ = nullptr;
   std::vector<int> calls_;
 };

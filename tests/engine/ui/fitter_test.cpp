@@ -16,35 +16,18 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "ui_test_fixture.h"
 
 namespace engine {
 namespace {
 
-class FitterTest : public ::testing::Test {
+class FitterTest : public testing_ui::UiTest {
  protected:
   void SetUp() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-    Time::Reset();
-    Screen::Reset();
-    LayoutRebuilder::Reset();
-    canvas_ = GameObject::CreateWith<RectTransform>("canvas");
-    canvas_->AddComponent<Canvas>();
+    UiTest::SetUp();
+    MakeCanvas(false);
   }
-  void TearDown() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-    LayoutRebuilder::Reset();
-  }
-  GameObject* MakeRect(const char* name, GameObject* parent, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    RectOf(go)->SetPlacement({0, 0}, {0, 0}, {0.5f, 0.5f}, {300, 300}, size);
-    return go;
-  }
-  static RectTransform* RectOf(GameObject* go) { return go->GetRectTransform(); }
   static Vector2 SizeOf(GameObject* go) { return RectOf(go)->GetRect().size(); }
-
-  GameObject* canvas_ = nullptr;
 };
 
 TEST_F(FitterTest, ContentSizeFitterTakesMinOrPreferred) {

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "ui_test_fixture.h"
 
 namespace engine {
 namespace {
@@ -37,27 +38,11 @@ void ExpectBox(const RectTransform* child, Box want, const std::string& what) {
   EXPECT_NEAR(r.height, want.h, 1e-3f) << what << " h";
 }
 
-class LayoutGroupTest : public ::testing::Test {
+class LayoutGroupTest : public testing_ui::UiTest {
  protected:
   void SetUp() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-    Time::Reset();
-    Screen::Reset();
-    LayoutRebuilder::Reset();
-    canvas_ = GameObject::CreateWith<RectTransform>("canvas");
-    canvas_->AddComponent<Canvas>();
-  }
-  void TearDown() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-    LayoutRebuilder::Reset();
-  }
-
-  GameObject* MakeRect(const char* name, GameObject* parent, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    RectOf(go)->SetPlacement({0, 0}, {0, 0}, {0.5f, 0.5f}, {300, 300}, size);
-    return go;
+    UiTest::SetUp();
+    MakeCanvas(false);
   }
   // A child with a layout element: min and preferred width / height.
   RectTransform* AddChild(GameObject* group, const char* name, Vector2 min, Vector2 preferred) {
@@ -69,9 +54,6 @@ class LayoutGroupTest : public ::testing::Test {
     e->SetPreferredHeight(preferred.y);
     return RectOf(go);
   }
-  static RectTransform* RectOf(GameObject* go) { return go->GetRectTransform(); }
-
-  GameObject* canvas_ = nullptr;
 };
 
 TEST_F(LayoutGroupTest, HorizontalGeometry) {

@@ -24,6 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_rect.h"
+#include "ui_test_fixture.h"
 
 namespace engine {
 namespace {
@@ -52,16 +53,12 @@ Template RowTemplate(const std::string& name, Vector2 size) {
 
 // A 200 x 400 viewport at the screen's lower-left; rows are 50 tall, every tenth item is an 80-tall
 // "Head" (with `heads`).
-class ListViewTest : public ::testing::Test {
+class ListViewTest : public testing_ui::UiTest {
  protected:
   void SetUp() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-    Time::Reset();
+    UiTest::SetUp();
     Screen::SetSize(400, 800);
-    GameObject* canvas = GameObject::CreateWith<RectTransform>("canvas");
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<GraphicRaycaster>();
+    GameObject* canvas = MakeCanvas(true);
     GameObject* view = GameObject::CreateWith<RectTransform>("list", canvas);
     view_ = view->GetRectTransform();
     view_->SetPlacement({0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 400});
@@ -72,12 +69,7 @@ class ListViewTest : public ::testing::Test {
     list_ = view->AddComponent<ListView>();
     list_->AddItemTemplate(RowTemplate("Row", {0, 50}));
     list_->AddItemTemplate(RowTemplate("Head", {0, 80}));
-    events_ = GameObject::Create("events")->AddComponent<EventSystem>();
-  }
-  void TearDown() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-    Screen::Reset();
+    MakeEventSystem();
   }
 
   ListView::ItemFactory Factory(bool heads) {
@@ -113,16 +105,9 @@ class ListViewTest : public ::testing::Test {
   float Offset() const { return scroll_->Content()->AnchoredPosition().y; }
   int FirstShown() const { return list_->GetShownItemByIndex(0)->ItemIndex(); }
 
-  void Send(PointerPhase phase, Vector2 p) {
-    PointerEventData* live = events_->GetPointerEventData(0);
-    Vector2 last = live != nullptr ? live->position : p;
-    events_->Process({PointerSample{0, p, p - last, phase}});
-  }
-
   RectTransform* view_ = nullptr;
   ScrollRect* scroll_ = nullptr;
   ListView* list_ = nullptr;
-  EventSystem* events_ = nullptr;
   int factoryCalls_ = 0;
   int setUps_ = 0;
 };

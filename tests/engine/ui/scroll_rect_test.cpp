@@ -17,6 +17,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
+#include "ui_test_fixture.h"
 
 namespace engine {
 namespace {
@@ -25,16 +26,12 @@ class HitArea : public Graphic {};
 
 // A 200 x 400 viewport at the screen's lower-left with a 1000-unit tall content pinned to its top
 // (anchored y 0 shows the top; 600 shows the bottom).
-class ScrollRectTest : public ::testing::Test {
+class ScrollRectTest : public testing_ui::UiTest {
  protected:
   void SetUp() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-    Time::Reset();
+    UiTest::SetUp();
     Screen::SetSize(400, 800);
-    GameObject* canvas = GameObject::CreateWith<RectTransform>("canvas");
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<GraphicRaycaster>();
+    GameObject* canvas = MakeCanvas(true);
     GameObject* view = GameObject::CreateWith<RectTransform>("view", canvas);
     view_ = view->GetRectTransform();
     view_->SetPlacement({0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 400});
@@ -46,26 +43,14 @@ class ScrollRectTest : public ::testing::Test {
     scroll_->SetContent(content_);
     scroll_->horizontal = false;
     scroll_->onValueChanged.AddListener([this](Vector2 p) { changes_.push_back(p); });
-    events_ = GameObject::Create("events")->AddComponent<EventSystem>();
-  }
-  void TearDown() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-    Screen::Reset();
+    MakeEventSystem();
   }
 
   float Y() const { return content_->AnchoredPosition().y; }
 
-  void Send(PointerPhase phase, Vector2 p) {
-    PointerEventData* live = events_->GetPointerEventData(0);
-    Vector2 last = live != nullptr ? live->position : p;
-    events_->Process({PointerSample{0, p, p - last, phase}});
-  }
-
   RectTransform* view_ = nullptr;
   RectTransform* content_ = nullptr;
   ScrollRect* scroll_ = nullptr;
-  EventSystem* events_ = nullptr;
   std::vector<Vector2> changes_;
 };
 

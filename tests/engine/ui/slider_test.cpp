@@ -15,22 +15,18 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/slider.h"
+#include "ui_test_fixture.h"
 
 namespace engine {
 namespace {
 
-class SliderTest : public ::testing::Test {
+class SliderTest : public testing_ui::UiTest {
  protected:
   // A 400 x 40 slider at (100, 100) screen pixels: fill and handle in stretched areas.
   void SetUp() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-    Time::Reset();
-    Screen::Reset();
-    GameObject* canvas = GameObject::CreateWith<RectTransform>("canvas");
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<GraphicRaycaster>();
-    system_ = GameObject::Create("events")->AddComponent<EventSystem>();
+    UiTest::SetUp();
+    GameObject* canvas = MakeCanvas(true);
+    MakeEventSystem();
 
     GameObject* root = Rect("slider", canvas, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 40});
     root->AddComponent<Image>();
@@ -46,28 +42,10 @@ class SliderTest : public ::testing::Test {
     slider_->SetHandleRect(RectOf(handle_));
     slider_->onValueChanged.AddListener([this](float v) { calls_.push_back(v); });
   }
-  void TearDown() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-  }
-
-  static GameObject* Rect(const char* name, GameObject* parent, Vector2 amin, Vector2 amax,
-                          Vector2 pivot, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    RectOf(go)->SetPlacement(amin, amax, pivot, pos, size);
-    return go;
-  }
-  static RectTransform* RectOf(GameObject* go) { return go->GetRectTransform(); }
-  void Send(PointerPhase phase, float x) {
-    PointerEventData* live = system_->GetPointerEventData(0);
-    Vector2 p{x, 120};
-    Vector2 last = live != nullptr ? live->position : p;
-    system_->Process({PointerSample{0, p, p - last, phase}});
-  }
+  void Send(PointerPhase phase, float x) { UiTest::Send(phase, {x, 120}); }
   // The handle's centre in screen pixels.
   float HandleX() const { return RectOf(handle_)->GetWorldCorners()[0].x + 10; }
 
-  EventSystem* system_ = nullptr;
   Slider* slider_ = nullptr;
   GameObject* fill_ = nullptr;
   GameObject* handle_ = nullptr;

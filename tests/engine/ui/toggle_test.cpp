@@ -16,27 +16,19 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "ui_test_fixture.h"
 
 namespace engine {
 namespace {
 
 using Calls = std::vector<std::string>;
 
-class ToggleTest : public ::testing::Test {
+class ToggleTest : public testing_ui::UiTest {
  protected:
   void SetUp() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
-    Time::Reset();
-    Screen::Reset();
-    canvas_ = GameObject::CreateWith<RectTransform>("canvas");
-    canvas_->AddComponent<Canvas>();
-    canvas_->AddComponent<GraphicRaycaster>();
-    system_ = GameObject::Create("events")->AddComponent<EventSystem>();
-  }
-  void TearDown() override {
-    SceneManager::Reset();
-    FrameLoop::Reset();
+    UiTest::SetUp();
+    MakeCanvas(true);
+    MakeEventSystem();
   }
 
   // Toggle i sits at x = 100 * i, 100 wide; its check mark is a child image.
@@ -55,19 +47,13 @@ class ToggleTest : public ::testing::Test {
         [this, i](bool v) { calls_.push_back(std::to_string(i) + (v ? " on" : " off")); });
     return toggle;
   }
-  void Tap(int i) {
-    Vector2 p{100.0f * i + 50, 50};
-    system_->Process({PointerSample{0, p, {0, 0}, PointerPhase::Down}});
-    system_->Process({PointerSample{0, p, {0, 0}, PointerPhase::Up}});
-  }
+  void Tap(int i) { UiTest::Tap({100.0f * i + 50, 50}); }
   ToggleGroup* MakeGroup(bool allowSwitchOff) {
     auto* group = GameObject::Create("group")->AddComponent<ToggleGroup>();
     group->SetAllowSwitchOff(allowSwitchOff);
     return group;
   }
 
-  GameObject* canvas_ = nullptr;
-  EventSystem* system_ = nullptr;
   Calls calls_;
 };
 

@@ -39,6 +39,7 @@
 #include "engine/io/content_server.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/memory_preference_store.h"
+#include "engine/io/temp_data_folder.h"
 #include "engine/render/render_device.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -58,23 +59,7 @@
 
 namespace TesselonApp::testing {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tesselon-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using engine::testing_io::TempFolder;
 
 // The error lines of a run that point at a fault: every error line except the content client's
 // record names, which it logs at error level for every reply it maps.

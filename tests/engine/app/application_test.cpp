@@ -12,11 +12,14 @@
 #include "engine/app/engine_services.h"
 #include "engine/core/component.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/null_device.h"
+#include "engine/ui/screen.h"
 
 namespace engine {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/core/fixed_step_runner.h"
 #include "engine/core/main_thread_dispatcher.h"
 #include "engine/core/routine.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/tween/tween.h"

@@ -11,6 +11,7 @@
 #include "engine/render/null_device.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
+#include "render_test_images.h"
 
 namespace engine {
 namespace {
@@ -30,14 +31,10 @@ class NullRender : public ::testing::Test {
   NullDevice* device_ = nullptr;
 };
 
-CpuImage Checker2x2() {
-  CpuImage img(2, 2, 4);
-  img.SetPixel(0, 0, {255, 0, 0, 255});  // top left
-  img.SetPixel(1, 0, {0, 255, 0, 255});
-  img.SetPixel(0, 1, {0, 0, 255, 255});
-  img.SetPixel(1, 1, {255, 255, 255, 128});
-  return img;
-}
+using testing_render::Checker2x2;
+using testing_render::ClearedBackBuffer;
+using testing_render::Counting5x3;
+using testing_render::RampBlitAcrossFour;
 
 Mesh Triangle() {
   Mesh mesh;
@@ -239,12 +236,7 @@ TEST_F(NullRender, BlitStretchesAndReadsBackTopRowFirst) {
   EXPECT_EQ(out.GetPixel(2, 2), (Color32{255, 255, 255, 128}));
 
   // Bilinear across a 2 x 1 ramp: pixel centres at 1/8, 3/8, 5/8, 7/8.
-  CpuImage ramp(2, 1, 1);
-  ramp.bytes = {0, 200};
-  Handle<Texture> rampTex = CreateTextureFromImage(ramp, "ramp");
-  Handle<RenderTexture> wide = RenderTexture::Create(4, 1, TextureFormat::RGBA8, "wide");
-  Blit(rampTex, wide);
-  CpuImage wideOut = ReadPixels(wide);
+  CpuImage wideOut = RampBlitAcrossFour();
   std::vector<uint8_t> reds;
   for (int x = 0; x < 4; ++x)
     reds.push_back(wideOut.GetPixel(x, 0).r);
@@ -281,11 +273,7 @@ TEST_F(NullRender, MaterialBlitRecordsAndCopies) {
 
 TEST_F(NullRender, BackBufferClearAndRead) {
   device_->SetBackBufferSize(3, 2);
-  CommandList list;
-  list.SetRenderTarget(nullptr);
-  list.ClearColor(Color{1, 0.2f, 0, 0});
-  list.Execute();
-  CpuImage back = ReadBackBuffer();
+  CpuImage back = ClearedBackBuffer(Color{1, 0.2f, 0, 0});
   EXPECT_EQ(back.width, 3);
   EXPECT_EQ(back.height, 2);
   EXPECT_EQ(back.GetPixel(2, 1), (Color32{255, 51, 0, 0}));
@@ -304,9 +292,7 @@ TEST(ImageCodec, DecodeFailsOnBytesThatAreNoImage) {
 
 TEST(ImageCodec, PngRoundTripIsExactForEveryChannelCount) {
   for (int channels : {1, 3, 4}) {
-    CpuImage img(5, 3, channels);
-    for (size_t i = 0; i < img.bytes.size(); ++i)
-      img.bytes[i] = static_cast<uint8_t>(i * 37);
+    CpuImage img = Counting5x3(channels, 37, 0);
     std::optional<CpuImage> back = DecodeImage(EncodePng(img));
     ASSERT_TRUE(back.has_value()) << channels;
     EXPECT_EQ(*back, img) << channels;

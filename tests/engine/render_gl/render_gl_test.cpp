@@ -1,44 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/core/log.h"
 #include "engine/render/command_list.h"
-#include "engine/render/gl_context.h"
-#include "engine/render/gl_device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_test_images.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
+#include "support/gl_test.h"
 
 namespace engine {
 namespace {
 
-// One offscreen context for the whole program: creating and dropping EGL displays per test is
-// slow and gains nothing.
-class GlRender : public ::testing::Test {
+class GlRender : public testing_gl::GlTest<32, 16> {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    context_ = GlContext::Create({.width = 32, .height = 16}, &error_).release();
-    if (context_ != nullptr) SetDevice(std::make_unique<GlDevice>(*context_));
-  }
-  static void TearDownTestSuite() {
-    SetDevice(nullptr);
-    std::unique_ptr<GlContext> doomed(context_);
-    context_ = nullptr;
-  }
-  void SetUp() override {
-    if (context_ == nullptr) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << error_;
-  }
-  void TearDown() override {
-    RenderTexture::SetActive(nullptr);
-    Texture::DestroyAll();
-  }
-
   static CommandList PixelSpace(Handle<RenderTexture> target, Color clear) {
     CommandList list;
     list.SetRenderTarget(target);
@@ -48,19 +25,12 @@ class GlRender : public ::testing::Test {
     list.ClearColor(clear);
     return list;
   }
-
-  static inline GlContext* context_ = nullptr;
-  static inline std::string error_;
 };
 
-CpuImage Checker2x2() {
-  CpuImage img(2, 2, 4);
-  img.SetPixel(0, 0, {255, 0, 0, 255});  // top left
-  img.SetPixel(1, 0, {0, 255, 0, 255});
-  img.SetPixel(0, 1, {0, 0, 255, 255});
-  img.SetPixel(1, 1, {255, 255, 255, 128});
-  return img;
-}
+using testing_render::Checker2x2;
+using testing_render::ClearedBackBuffer;
+using testing_render::Counting5x3;
+using testing_render::RampBlitAcrossFour;
 
 Mesh Quad(float size, Color32 color) {
   Mesh mesh;
@@ -140,12 +110,7 @@ TEST_F(GlRender, PlainBlitMatchesTheNullDevice) {
   Blit(checker, mask);
   EXPECT_EQ(ReadPixels(mask).bytes, (std::vector<uint8_t>{255, 0, 0, 255}));
 
-  CpuImage ramp(2, 1, 1);
-  ramp.bytes = {0, 200};
-  Handle<Texture> rampTex = CreateTextureFromImage(ramp, "ramp");
-  Handle<RenderTexture> wide = RenderTexture::Create(4, 1, TextureFormat::RGBA8, "wide");
-  Blit(rampTex, wide);
-  CpuImage out = ReadPixels(wide);
+  CpuImage out = RampBlitAcrossFour();
   const int want[4] = {0, 50, 150, 200};
   for (int x = 0; x < 4; ++x)
     EXPECT_NEAR(out.GetPixel(x, 0).r, want[x], 1) << x;
@@ -162,9 +127,7 @@ TEST_F(GlRender, PlainBlitMatchesTheNullDevice) {
 
 TEST_F(GlRender, DecodeUploadReadback) {
   for (int channels : {1, 3, 4}) {
-    CpuImage img(5, 3, channels);
-    for (size_t i = 0; i < img.bytes.size(); ++i)
-      img.bytes[i] = static_cast<uint8_t>(i * 41 + 7);
+    CpuImage img = Counting5x3(channels, 41, 7);
     std::optional<CpuImage> decoded = DecodeImage(EncodePng(img));
     ASSERT_TRUE(decoded.has_value());
     Handle<Texture> tex = CreateTextureFromImage(*decoded, "picture");
@@ -174,11 +137,7 @@ TEST_F(GlRender, DecodeUploadReadback) {
 }
 
 TEST_F(GlRender, BackBufferClearAndRead) {
-  CommandList list;
-  list.SetRenderTarget(nullptr);
-  list.ClearColor(Color{0.2f, 0.4f, 0.6f, 1});
-  list.Execute();
-  CpuImage out = ReadBackBuffer();
+  CpuImage out = ClearedBackBuffer(Color{0.2f, 0.4f, 0.6f, 1});
   ASSERT_EQ(out.width, 32);
   ASSERT_EQ(out.height, 16);
   EXPECT_EQ(out.GetPixel(31, 15), (Color32{51, 102, 153, 255}));

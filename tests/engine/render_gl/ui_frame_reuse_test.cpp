@@ -2,61 +2,26 @@
 // that changes a pixel must bring the drawing back, and the copy must equal a full draw.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/render/command_list.h"
-#include "engine/render/gl_context.h"
-#include "engine/render/gl_device.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_texture.h"
-#include "engine/render/texture.h"
-#include "engine/ui/canvas.h"
+#include "engine/render/material.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/screen.h"
+#include "gl_scene_fixture.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSize = 64;
 
-class UiFrameReuseGl : public ::testing::Test {
+class UiFrameReuseGl : public testing_gl::GlSceneTest<kSize, kSize> {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    context_ = GlContext::Create({.width = kSize, .height = kSize}, &error_).release();
-    if (context_ != nullptr) SetDevice(std::make_unique<GlDevice>(*context_));
-  }
-  static void TearDownTestSuite() {
-    UiRender::Reset();
-    SetDevice(nullptr);
-    std::unique_ptr<GlContext> doomed(context_);
-    context_ = nullptr;
-  }
   void SetUp() override {
-    if (context_ == nullptr) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << error_;
-    SceneManager::Reset();
-    UiRender::Reset();
-    RenderTexture::SetActive(nullptr);
-    Screen::SetSize(kSize, kSize);
+    GlSceneTest::SetUp();
+    if (!HasContext()) return;
     Build();
-  }
-  void TearDown() override {
-    if (context_ == nullptr) return;
-    SceneManager::Reset();
-    UiRender::Reset();
-    RenderTexture::SetActive(nullptr);
-    Texture::DestroyAll();
-    Screen::Reset();
   }
 
   // A frame as the application draws one: clear, canvases, (read back,) present.
@@ -65,57 +30,35 @@ class UiFrameReuseGl : public ::testing::Test {
     UiRender::RenderAll();
     CpuImage image = readBack ? ReadBackBuffer() : CpuImage{};
     presented = Device().PrepareToPresent();
-    if (presented) context_->SwapBuffers();
+    if (presented) Context().SwapBuffers();
     return image;
   }
 
   template <class T = Image>
   T* Make(GameObject* parent, float x, float y, float w, float h) {
-    GameObject* go = GameObject::CreateWith<RectTransform>("g", parent);
-    auto* rt = go->GetRectTransform();
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetAnchoredPosition({x, y});
-    rt->SetSizeDelta({w, h});
-    return go->AddComponent<T>();
+    return Place("g", parent, x, y, w, h)->AddComponent<T>();
   }
 
   // Two overlapping images on a 2 x 2 texture, a faded group, a masked image and a nested canvas.
   void Build() {
-    CpuImage pixels(2, 2, 4);
-    pixels.SetPixel(0, 0, {255, 0, 0, 255});
-    pixels.SetPixel(1, 0, {0, 255, 0, 255});
-    pixels.SetPixel(0, 1, {0, 0, 255, 255});
-    pixels.SetPixel(1, 1, {255, 255, 255, 255});
-    texture = Texture::Create(2, 2, TextureFormat::RGBA8, "quadrants");
-    texture->SetFilter(TextureFilter::Point);
-    texture->SetPixels(pixels);
+    texture = Upload(Quadrants(), "quadrants");
     other = Texture::Create(2, 2, TextureFormat::RGBA8, "other");
     other->SetPixels(CpuImage(2, 2, 4));
 
-    root = GameObject::CreateWith<RectTransform>("canvas");
-    root->AddComponent<Canvas>();
+    root = MakeCanvas();
     picture = Make(root, 4, 4, 32, 32);
     picture->SetSprite(Sprite::Create(texture, {0, 0, 2, 2}));
     overlap = Make(root, 20, 20, 16, 16);
     overlap->SetColor({1, 1, 0, 1});
     group = Make(root, 40, 4, 20, 20)->GetGameObject()->AddComponent<CanvasGroup>();
     group->SetAlpha(0.5f);
-    GameObject* masked = GameObject::CreateWith<RectTransform>("mask", root);
-    auto* maskRect = masked->GetRectTransform();
-    maskRect->SetAnchors({0, 0}, {0, 0});
-    maskRect->SetPivot({0, 0});
-    maskRect->SetAnchoredPosition({40, 40});
-    maskRect->SetSizeDelta({10, 10});
+    GameObject* masked = Place("mask", root, 40, 40, 10, 10);
     mask = masked->AddComponent<RectMask>();
     Make(masked, 0, 0, 20, 20)->SetColor({0, 1, 1, 1});
     nested = Make<Canvas>(root, 0, 0, kSize, kSize);
     GameObject* nestedObject = nested->GetGameObject();
     Make(nestedObject, 2, 50, 10, 10)->SetColor({1, 0, 1, 1});
   }
-
-  static inline GlContext* context_ = nullptr;
-  static inline std::string error_;
 
  public:  // for the cases' changes
   Color clear = Color::Black();
@@ -218,7 +161,7 @@ TEST_F(UiFrameReuseGl, OnlyAFrameDrawnStraightOnAClearedBackBufferIsReused) {
     Device().Clear(nullptr, clear);
     Blit(texture, Handle<RenderTexture>{});
     UiRender::RenderAll();
-    context_->SwapBuffers();
+    Context().SwapBuffers();
   };
   for (int i = 0; i < 4; ++i) {
     underlay();

@@ -1,23 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
-#include <string>
-
-#include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/render/command_list.h"
-#include "engine/render/gl_context.h"
-#include "engine/render/gl_device.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/screen.h"
+#include "gl_scene_fixture.h"
 
 namespace engine {
 namespace {
@@ -30,82 +17,20 @@ constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr Color32 kBlack{0, 0, 0, 255};
 
 // Canvases drawn by the UI renderer into a 64 x 64 render texture, read back by pixel.
-class UiGfxGl : public ::testing::Test {
+class UiGfxGl : public testing_gl::GlSceneTest<kSize, kSize> {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    context_ = GlContext::Create({.width = kSize, .height = kSize}, &error_).release();
-    if (context_ != nullptr) SetDevice(std::make_unique<GlDevice>(*context_));
-  }
-  static void TearDownTestSuite() {
-    UiRender::Reset();
-    SetDevice(nullptr);
-    std::unique_ptr<GlContext> doomed(context_);
-    context_ = nullptr;
-  }
   void SetUp() override {
-    if (context_ == nullptr) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << error_;
-    SceneManager::Reset();
-    UiRender::Reset();
-    Screen::SetSize(kSize, kSize);
-    target_ = RenderTexture::Create(kSize, kSize, TextureFormat::RGBA8, "ui-target");
-    canvas_ = GameObject::CreateWith<RectTransform>("canvas");
-    canvas_->AddComponent<Canvas>();
+    GlSceneTest::SetUp();
+    if (!HasContext()) return;
+    canvas_ = MakeCanvas();
   }
-  void TearDown() override {
-    if (context_ == nullptr) return;
-    SceneManager::Reset();
-    UiRender::Reset();
-    RenderTexture::SetActive(nullptr);
-    Texture::DestroyAll();
-    Screen::Reset();
-  }
-
-  // Draws every canvas over black into the target and reads it back (top row first).
-  CpuImage Draw() {
-    CommandList clear;
-    clear.SetRenderTarget(target_);
-    clear.ClearColor(Color::Black());
-    clear.Execute();  // leaves the target active for the UI
-    UiRender::RenderAll();
-    return ReadPixels(Handle<Texture>(target_));
-  }
-  // Screen pixel (x, y from the bottom) of the readback.
-  static Color32 At(const CpuImage& img, int x, int y) { return img.GetPixel(x, kSize - 1 - y); }
 
   // A rect at (x, y), size (w, h), in screen pixels.
   template <class T>
   T* Make(float x, float y, float w, float h) {
-    GameObject* go = GameObject::CreateWith<RectTransform>("g", canvas_);
-    auto* rt = go->GetRectTransform();
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetAnchoredPosition({x, y});
-    rt->SetSizeDelta({w, h});
-    return go->AddComponent<T>();
+    return Place("g", canvas_, x, y, w, h)->AddComponent<T>();
   }
 
-  static Handle<Texture> Upload(const CpuImage& img, const char* name) {
-    Handle<Texture> t = Texture::Create(img.width, img.height, TextureFormat::RGBA8, name);
-    t->SetFilter(TextureFilter::Point);
-    t->SetPixels(img);
-    return t;
-  }
-
-  // Top-left red, top-right green, bottom-left blue, bottom-right white.
-  static CpuImage Quadrants() {
-    CpuImage img(2, 2, 4);
-    img.SetPixel(0, 0, kRed);
-    img.SetPixel(1, 0, kGreen);
-    img.SetPixel(0, 1, kBlue);
-    img.SetPixel(1, 1, kWhite);
-    return img;
-  }
-
-  static inline GlContext* context_ = nullptr;
-  static inline std::string error_;
-  Handle<RenderTexture> target_;
   GameObject* canvas_ = nullptr;
 };
 

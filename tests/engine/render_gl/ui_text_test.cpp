@@ -1,26 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/render/command_list.h"
-#include "engine/render/gl_context.h"
-#include "engine/render/gl_device.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_texture.h"
-#include "engine/render/texture.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/glyph_atlas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/text.h"
+#include "gl_scene_fixture.h"
 
 namespace engine {
 namespace {
@@ -33,60 +22,27 @@ struct Box {
 };
 
 // Text drawn by the UI renderer in white over black into an RGBA render texture.
-class UiTextGl : public ::testing::Test {
+class UiTextGl : public testing_gl::GlSceneTest<kWidth, kHeight> {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    context_ = GlContext::Create({.width = kWidth, .height = kHeight}, &error_).release();
-    if (context_ != nullptr) SetDevice(std::make_unique<GlDevice>(*context_));
-  }
   static void TearDownTestSuite() {
-    UiRender::Reset();
+    UiRender::Reset();  // before the atlas it draws from
     GlyphAtlas::Shared().Clear();
-    SetDevice(nullptr);
-    std::unique_ptr<GlContext> doomed(context_);
-    context_ = nullptr;
+    GlSceneTest::TearDownTestSuite();
   }
   void SetUp() override {
-    if (context_ == nullptr) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << error_;
+    GlSceneTest::SetUp();
+    if (!HasContext()) return;
     if (FontLibrary::Default().Find("Noto Sans", FontStyle::Normal) == nullptr)
       GTEST_SKIP() << "Noto fonts are not installed";
-    SceneManager::Reset();
-    UiRender::Reset();
-    Screen::SetSize(kWidth, kHeight);
-    target_ = RenderTexture::Create(kWidth, kHeight, TextureFormat::RGBA8, "text-target");
-    canvas_ = GameObject::CreateWith<RectTransform>("canvas");
-    canvas_->AddComponent<Canvas>();
-  }
-  void TearDown() override {
-    if (context_ == nullptr) return;
-    SceneManager::Reset();
-    UiRender::Reset();
-    RenderTexture::SetActive(nullptr);
-    Texture::DestroyAll();
-    Screen::Reset();
+    canvas_ = MakeCanvas();
   }
 
-  CpuImage Draw() {
-    CommandList clear;
-    clear.SetRenderTarget(target_);
-    clear.ClearColor(Color::Black());
-    clear.Execute();
-    UiRender::RenderAll();
-    return ReadPixels(Handle<Texture>(target_));
-  }
-  static int Ink(const CpuImage& img, int x, int y) { return img.GetPixel(x, kHeight - 1 - y).r; }
+  static int Ink(const CpuImage& img, int x, int y) { return At(img, x, y).r; }
 
   // A text in a rect at (x, y) of w x h screen pixels; origin bottom-left, no scaling.
   Text* MakeText(const std::string& s, const std::string& language, float x, float y, float w,
                  float h) {
-    GameObject* go = GameObject::CreateWith<RectTransform>("text", canvas_);
-    auto* rt = go->GetRectTransform();
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetAnchoredPosition({x, y});
-    rt->SetSizeDelta({w, h});
+    GameObject* go = Place("text", canvas_, x, y, w, h);
     origin_ = {x, y};
     Text* text = go->AddComponent<Text>();
     text->SetLanguage(language);
@@ -113,9 +69,6 @@ class UiTextGl : public ::testing::Test {
     return boxes;
   }
 
-  static inline GlContext* context_ = nullptr;
-  static inline std::string error_;
-  Handle<RenderTexture> target_;
   GameObject* canvas_ = nullptr;
   Vector2 origin_;
 };
@@ -134,8 +87,7 @@ TEST_F(UiTextGl, GlyphsAreInkedWhereTheirQuadsAreAndNowhereElse) {
     SCOPED_TRACE(s.language);
     SceneManager::Reset();
     UiRender::Reset();
-    canvas_ = GameObject::CreateWith<RectTransform>("canvas");
-    canvas_->AddComponent<Canvas>();
+    canvas_ = MakeCanvas();
     Text* text = MakeText(s.text, s.language, 8, 8, 240, 48);
     CpuImage img = Draw();
     EXPECT_EQ(UiRender::LastDrawCallCount(), 1);

@@ -2,70 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
-#include <string>
-
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
 #include "engine/core/transform.h"
-#include "engine/render/command_list.h"
-#include "engine/render/gl_context.h"
-#include "engine/render/gl_device.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_texture.h"
-#include "engine/render/texture.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/line_renderer.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/world_renderer.h"
+#include "gl_scene_fixture.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSize = 64;
 
-class WorldRendererGl : public ::testing::Test {
+class WorldRendererGl : public testing_gl::GlSceneTest<kSize, kSize> {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    context_ = GlContext::Create({.width = kSize, .height = kSize}, &error_).release();
-    if (context_ != nullptr) SetDevice(std::make_unique<GlDevice>(*context_));
-  }
-  static void TearDownTestSuite() {
-    SetDevice(nullptr);
-    std::unique_ptr<GlContext> doomed(context_);
-    context_ = nullptr;
-  }
-  void SetUp() override {
-    if (context_ == nullptr) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << error_;
-    SceneManager::Reset();
-    Screen::SetSize(kSize, kSize);
-    target_ = RenderTexture::Create(kSize, kSize, TextureFormat::RGBA8, "world-target");
-  }
-  void TearDown() override {
-    if (context_ == nullptr) return;
-    SceneManager::Reset();
-    RenderTexture::SetActive(nullptr);
-    Texture::DestroyAll();
-    Screen::Reset();
-  }
-
-  CpuImage Draw() {
-    CommandList clear;
-    clear.SetRenderTarget(target_);
-    clear.ClearColor(Color::Black());
-    clear.Execute();
-    WorldRender::RenderAll();
-    return ReadPixels(Handle<Texture>(target_));
-  }
-  static Color32 At(const CpuImage& img, int x, int y) { return img.GetPixel(x, kSize - 1 - y); }
-
-  static inline GlContext* context_ = nullptr;
-  static inline std::string error_;
-  Handle<RenderTexture> target_;
+  CpuImage Draw() { return GlSceneTest::Draw(WorldRender::RenderAll); }
 };
 
 // A camera of 4 x 4 world units centred on the origin: one unit is 16 pixels.

@@ -46,6 +46,16 @@ void Puzzle::OnFrame() {
   }
 }
 
+void Puzzle::OnLateFrame() {
+  // An outline job that is done by now finishes the build before this frame is drawn, so the
+  // first frame of a new game screen does not delay its board by a whole render.
+  if (textureToPuzzleRoutine_.IsNull() || textureToPuzzleJob_ == nullptr) return;
+  engine::JobSystem& jobs = jobSystem != nullptr ? *jobSystem : engine::JobSystem::Main();
+  if (!jobs.IsCompleted(jobHandle_)) return;
+  StopRoutine(textureToPuzzleRoutine_);
+  FinishBuild();
+}
+
 void Puzzle::OnDisposed() {
   StopBuild();
 }

@@ -172,6 +172,7 @@ class Puzzle : public engine::Component {
  protected:
   void OnCreated() override;
   void OnFrame() override;
+  void OnLateFrame() override;
   void OnDisposed() override;
 
  private:

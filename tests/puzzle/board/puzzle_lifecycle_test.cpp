@@ -134,6 +134,34 @@ TEST_F(PuzzleLifecycleTest, ClearOrRestartDuringABuildStopsIt) {
   EXPECT_EQ(board->PuzzleData->rows, 8);
 }
 
+// A board started during a frame whose job is done by that frame's late phase is built before
+// the frame is drawn; started outside a frame, it is built in the next one. Either way the start
+// returns first.
+TEST_F(PuzzleLifecycleTest, ABuildFinishesBeforeTheFrameInWhichItsJobIsDoneIsDrawn) {
+  Record();
+  std::vector<std::string> phases;
+  bool start = true;
+  const engine::FrameHookId frameHook = engine::FrameLoop::AddHook(engine::FramePhase::Frame, [&] {
+    if (!start) return;
+    start = false;
+    board->Initialize(Cut(6, 6), {}, nullptr, kCell);
+    phases.push_back(log.back());
+  });
+  const engine::FrameHookId renderHook = engine::FrameLoop::AddHook(
+      engine::FramePhase::Render, [&] { phases.push_back("render: " + log.back()); });
+  runner->RunFrames(1);
+  EXPECT_EQ(phases, (std::vector<std::string>{"size", "render: initialized first"}));
+  EXPECT_EQ(created.size(), 36u);
+  engine::FrameLoop::RemoveHook(frameHook);
+  engine::FrameLoop::RemoveHook(renderHook);
+
+  log.clear();
+  board->Initialize(Cut(6, 6), {}, nullptr, kCell);
+  EXPECT_EQ(log.back(), "size");
+  runner->RunFrames(1);
+  EXPECT_EQ(log.back(), "initialized again");
+}
+
 TEST_F(PuzzleLifecycleTest, ClearKillsSlidesAndScaleTweensWithoutCompletingThem) {
   Start(6, 6);
   PuzzlePiece* a = At(1, 1);

@@ -139,6 +139,13 @@ constexpr Member<typename MemberPointer<decltype(Ptr)>::Record> Field(std::strin
 // The member's own name is its key, so it is spelled once.
 #define WIRE_MEMBER(R, m) Field<&R::m>(#m)
 
+// The replies that carry one payload wrap it alike.
+template <class R>
+struct ReplyTable {
+  static constexpr std::array members = {WIRE_MEMBER(R, Code), WIRE_MEMBER(R, Data),
+                                         WIRE_MEMBER(R, Msg)};
+};
+
 template <>
 struct Table<CategoryPictureItemListRequest> {
   using R = CategoryPictureItemListRequest;
@@ -168,11 +175,7 @@ struct Table<CategoryItemData> {
 };
 
 template <>
-struct Table<CategoryItemListResponse> {
-  using R = CategoryItemListResponse;
-  static constexpr std::array members = {WIRE_MEMBER(R, Code), WIRE_MEMBER(R, Data),
-                                         WIRE_MEMBER(R, Msg)};
-};
+struct Table<CategoryItemListResponse> : ReplyTable<CategoryItemListResponse> {};
 
 template <>
 struct Table<CategoryData> {
@@ -220,11 +223,7 @@ struct Table<DailyMonthListData> {
 };
 
 template <>
-struct Table<DailyItemListResponse> {
-  using R = DailyItemListResponse;
-  static constexpr std::array members = {WIRE_MEMBER(R, Code), WIRE_MEMBER(R, Data),
-                                         WIRE_MEMBER(R, Msg)};
-};
+struct Table<DailyItemListResponse> : ReplyTable<DailyItemListResponse> {};
 
 template <>
 struct Table<HomeBannerCategoryListItem> {
@@ -252,11 +251,7 @@ struct Table<HomeBannerData> {
 };
 
 template <>
-struct Table<HomeBannerDataResponse> {
-  using R = HomeBannerDataResponse;
-  static constexpr std::array members = {WIRE_MEMBER(R, Code), WIRE_MEMBER(R, Data),
-                                         WIRE_MEMBER(R, Msg)};
-};
+struct Table<HomeBannerDataResponse> : ReplyTable<HomeBannerDataResponse> {};
 
 #undef WIRE_MEMBER
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <tuple>
 
 #include "engine/core/log.h"
 #include "engine/io/json_helpers.h"
@@ -14,28 +16,65 @@ namespace {
 
 using Json = nlohmann::json;
 
+// One saved field: its key and the member it holds.
+template <class R, class T>
+struct SavedField {
+  const char* key;
+  T R::*member;
+};
+
+// The plain fields of each record, in saved order: the writer and the reader walk the same list.
+constexpr auto FieldsOf(const PlayedPuzzleData*) {
+  using R = PlayedPuzzleData;
+  return std::tuple{
+      SavedField{"PuzzleId", &R::PuzzleId},       SavedField{"SettingsId", &R::SettingsId},
+      SavedField{"PlacedCount", &R::PlacedCount}, SavedField{"PictureURL", &R::PictureURL},
+      SavedField{"TotalCount", &R::TotalCount},   SavedField{"PictureType", &R::PictureType},
+      SavedField{"CategoryId", &R::CategoryId},   SavedField{"PictureSource", &R::PictureSource}};
+}
+
+constexpr auto FieldsOf(const UnlockedCategoryData*) {
+  using R = UnlockedCategoryData;
+  return std::tuple{SavedField{"CategoryId", &R::CategoryId},
+                    SavedField{"PictureURL", &R::PictureURL}, SavedField{"Count", &R::Count},
+                    SavedField{"Diamond", &R::Diamond}, SavedField{"Name", &R::Name}};
+}
+
+// Without the hint counter, which is saved as 0, and the pieces.
+constexpr auto FieldsOf(const SavedGameData*) {
+  using R = SavedGameData;
+  return std::tuple{SavedField{"puzzleId", &R::puzzleId},
+                    SavedField{"settingsId", &R::settingsId},
+                    SavedField{"saveTime", &R::saveTime},
+                    SavedField{"pictureURL", &R::pictureURL},
+                    SavedField{"autoSnapCount", &R::autoSnapCount},
+                    SavedField{"lastPuzzleProgress", &R::lastPuzzleProgress}};
+}
+
 // ---- writing ----
+
+void WriteValue(CompactJsonWriter& w, const std::string& value) {
+  w.String(value);
+}
+void WriteValue(CompactJsonWriter& w, int64_t value) {
+  w.Int(value);
+}
+
+template <class R>
+void WriteFields(CompactJsonWriter& w, const R& r) {
+  std::apply([&](const auto&... field) { (WriteValue(w.Key(field.key), r.*field.member), ...); },
+             FieldsOf(&r));
+}
 
 void Write(CompactJsonWriter& w, const PlayedPuzzleData& r) {
   w.BeginObject();
-  w.Key("PuzzleId").String(r.PuzzleId);
-  w.Key("SettingsId").String(r.SettingsId);
-  w.Key("PlacedCount").Int(r.PlacedCount);
-  w.Key("PictureURL").String(r.PictureURL);
-  w.Key("TotalCount").Int(r.TotalCount);
-  w.Key("PictureType").String(r.PictureType);
-  w.Key("CategoryId").Int(r.CategoryId);
-  w.Key("PictureSource").String(r.PictureSource);
+  WriteFields(w, r);
   w.EndObject();
 }
 
 void Write(CompactJsonWriter& w, const UnlockedCategoryData& r) {
   w.BeginObject();
-  w.Key("CategoryId").Int(r.CategoryId);
-  w.Key("PictureURL").String(r.PictureURL);
-  w.Key("Count").Int(r.Count);
-  w.Key("Diamond").Int(r.Diamond);
-  w.Key("Name").String(r.Name);
+  WriteFields(w, r);
   w.EndObject();
 }
 
@@ -78,12 +117,7 @@ void Write(CompactJsonWriter& w, const PuzzlePieceSaveData& r) {
 
 void Write(CompactJsonWriter& w, const SavedGameData& r) {
   w.BeginObject();
-  w.Key("puzzleId").String(r.puzzleId);
-  w.Key("settingsId").String(r.settingsId);
-  w.Key("saveTime").Int(r.saveTime);
-  w.Key("pictureURL").String(r.pictureURL);
-  w.Key("autoSnapCount").Int(r.autoSnapCount);
-  w.Key("lastPuzzleProgress").Int(r.lastPuzzleProgress);
+  WriteFields(w, r);
   w.Key("hintUseCount").Int(0);  // the hint counter is never kept
   w.Key("data");
   w.BeginArray();
@@ -114,6 +148,9 @@ class FieldReader {
 
   void Int32(const char* key, int32_t& out) { Integer(key, out, "an int32"); }
   void Int64(const char* key, int64_t& out) { Integer(key, out, "an int64"); }
+  void Field(const char* key, int32_t& out) { Int32(key, out); }
+  void Field(const char* key, int64_t& out) { Int64(key, out); }
+  void Field(const char* key, std::string& out) { String(key, out); }
 
   void String(const char* key, std::string& out) {
     const Json* v = Find(key);
@@ -197,25 +234,20 @@ class FieldReader {
   std::string path_;
 };
 
+template <class R>
+void ReadFields(FieldReader& f, R& r) {
+  std::apply([&](const auto&... field) { (f.Field(field.key, r.*field.member), ...); },
+             FieldsOf(&r));
+}
+
 void Read(const Json& object, const std::string& path, PlayedPuzzleData& r) {
   FieldReader f(object, path);
-  f.String("PuzzleId", r.PuzzleId);
-  f.String("SettingsId", r.SettingsId);
-  f.Int32("PlacedCount", r.PlacedCount);
-  f.String("PictureURL", r.PictureURL);
-  f.Int32("TotalCount", r.TotalCount);
-  f.String("PictureType", r.PictureType);
-  f.Int32("CategoryId", r.CategoryId);
-  f.String("PictureSource", r.PictureSource);
+  ReadFields(f, r);
 }
 
 void Read(const Json& object, const std::string& path, UnlockedCategoryData& r) {
   FieldReader f(object, path);
-  f.Int32("CategoryId", r.CategoryId);
-  f.String("PictureURL", r.PictureURL);
-  f.Int32("Count", r.Count);
-  f.Int32("Diamond", r.Diamond);
-  f.String("Name", r.Name);
+  ReadFields(f, r);
 }
 
 void Read(const Json& object, const std::string& path, PuzzlePieceSaveData& r) {
@@ -274,12 +306,7 @@ void Read(const Json& object, const std::string& path, SavedAppData& r) {
 
 void Read(const Json& object, const std::string& path, SavedGameData& r) {
   FieldReader f(object, path);
-  f.String("puzzleId", r.puzzleId);
-  f.String("settingsId", r.settingsId);
-  f.Int64("saveTime", r.saveTime);
-  f.String("pictureURL", r.pictureURL);
-  f.Int32("autoSnapCount", r.autoSnapCount);
-  f.Int32("lastPuzzleProgress", r.lastPuzzleProgress);
+  ReadFields(f, r);
   f.Int32("hintUseCount", r.hintUseCount);
   ReadElements<PuzzlePieceSaveData>(f.Array("data"), f.PathOf("data"),
                                     [&](PuzzlePieceSaveData&& d) { r.data.push_back(d); });

@@ -4,13 +4,7 @@
 
 namespace Tesselon::Scripts::Menu::MiscControls::MainMenu::DataSource {
 
-void HomeCategoryItemViewData::Init(int newIndex, Net::Data::CategoryItemData data) {
-  sData = std::make_shared<Net::Data::CategoryItemData>(std::move(data));
-  index = newIndex;
-  itemId = sData->CategoryId;
-}
-
-void HomePageItemViewData::Init(int newIndex, Net::Data::CategoryItemData data) {
+void CategoryRecordItemData::Init(int newIndex, Net::Data::CategoryItemData data) {
   sData = std::make_shared<Net::Data::CategoryItemData>(std::move(data));
   index = newIndex;
   itemId = sData->CategoryId;

@@ -93,6 +93,14 @@ class TweenBase : public engine::tween::PlaybackTween {
     if (direction == PlaybackDirection::BACKWARD) return {to, from};
     return {from, to};
   }
+  // The value at `value` on the way from `from` to `to` in `direction`: a + (b - a) × factor, with
+  // (a, b) the Ends and the Factor clamped as `clamp` says.
+  template <class T>
+  T Interpolate(const T& from, const T& to, float value, PlaybackDirection direction,
+                bool clamp = true) {
+    auto [a, b] = Ends(from, to, direction);
+    return a + (b - a) * Factor(value, clamp);
+  }
 
  private:
   void StartPlay(bool resetValue, PlaybackDirection direction);

@@ -28,9 +28,7 @@ void PositionTween::OnInitialized() {
 }
 
 void PositionTween::AtProgress(float value, PlaybackDirection direction) {
-  auto [a, b] = Ends(from, to, direction);
-  float t = Factor(value, true);
-  Apply(a + (b - a) * t);
+  Apply(Interpolate(from, to, value, direction));
 }
 
 void PositionTween::Apply(Vector3 position) {

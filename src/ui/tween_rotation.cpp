@@ -12,9 +12,7 @@ void RotationTween::PlayForward(bool resetValue) {
 }
 
 void RotationTween::AtProgress(float value, PlaybackDirection direction) {
-  auto [a, b] = Ends(from, to, direction);
-  float t = Factor(value, true);
-  Apply(a + (b - a) * t);
+  Apply(Interpolate(from, to, value, direction));
 }
 
 void RotationTween::Apply(engine::Vector3 euler) {

@@ -3,9 +3,7 @@
 namespace Veltrane::TesselonEngine::Tween {
 
 void ScaleTween::AtProgress(float value, PlaybackDirection direction) {
-  auto [a, b] = Ends(from, to, direction);
-  float t = Factor(value, false);
-  Apply(a + (b - a) * t);
+  Apply(Interpolate(from, to, value, direction, false));
 }
 
 void ScaleTween::Apply(engine::Vector3 scale) {

@@ -12,9 +12,7 @@ void SizeTween::OnInitialized() {
 }
 
 void SizeTween::AtProgress(float value, PlaybackDirection direction) {
-  auto [a, b] = Ends(from, to, direction);
-  float t = Factor(value, true);
-  Apply(a + (b - a) * t);
+  Apply(Interpolate(from, to, value, direction));
 }
 
 void SizeTween::Apply(engine::Vector2 size) {

@@ -3,9 +3,7 @@
 namespace Veltrane::TesselonEngine::Tween {
 
 void ValueTween::AtProgress(float value, PlaybackDirection direction) {
-  auto [a, b] = Ends(from, to, direction);
-  float t = Factor(value, true);
-  Apply(a + (b - a) * t);
+  Apply(Interpolate(from, to, value, direction));
 }
 
 void ValueTween::Apply(float value) {

@@ -13,9 +13,7 @@ void VolumeTween::OnInitialized() {
 }
 
 void VolumeTween::AtProgress(float value, PlaybackDirection direction) {
-  auto [a, b] = Ends(from, to, direction);
-  float t = Factor(value, true);
-  Apply(a + (b - a) * t);
+  Apply(Interpolate(from, to, value, direction));
 }
 
 void VolumeTween::Apply(float volume) {

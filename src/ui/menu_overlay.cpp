@@ -53,9 +53,8 @@ void MenuOverlay::OnCreated() {
   tween = ownTween != nullptr ? ownTween->HandleOf<Tween::TweenBase>()
                               : engine::Handle<Tween::TweenBase>();
   if (ownTween != nullptr) {
-    ownTween->_onProgress.AddListener([self = HandleOf<MenuOverlay>()](float progress) {
-      if (MenuOverlay* overlay = self.Get()) overlay->OnTweenProgress(progress);
-    });
+    Subscriptions() +=
+        ownTween->_onProgress.Connect([this](float progress) { OnTweenProgress(progress); });
   }
   widgets.clear();
   for (MenuWidget* widget : GetComponentsInChildren<MenuWidget>(false)) {

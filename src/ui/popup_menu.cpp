@@ -46,17 +46,13 @@ void PopupMenu::Open(MenuOverlayOpenDataPtr data) {
 
   if (TweenBase* tween = closeTween.Get()) {
     tween->_onProgress.RemoveAllListeners();
-    tween->_onProgress.AddListener([self = HandleOf<PopupMenu>()](float value) {
-      if (PopupMenu* popup = self.Get()) popup->OnProgress(value);
-    });
+    Subscriptions() += tween->_onProgress.Connect([this](float value) { OnProgress(value); });
   }
   engine::Button* button = closeButton.Get();
   if (button != nullptr) {
     button->onClick.RemoveAllListeners();
     if (mEnableCloseButton) {
-      button->onClick.AddListener([self = HandleOf<PopupMenu>()] {
-        if (PopupMenu* popup = self.Get()) popup->OnClickCloseButton();
-      });
+      Subscriptions() += button->onClick.Connect([this] { OnClickCloseButton(); });
     }
     button->GetGameObject()->SetActive(mEnableCloseButton);
   }

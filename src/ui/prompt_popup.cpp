@@ -19,14 +19,10 @@ void ShowButton(const engine::Handle<engine::Button>& button, bool shown) {
 void PromptOverlay::OnCreated() {
   MenuOverlay::OnCreated();
   if (engine::Button* b = acceptButton.Get()) {
-    b->onClick.AddListener([self = HandleOf<PromptOverlay>()] {
-      if (PromptOverlay* prompt = self.Get()) prompt->Accept();
-    });
+    Subscriptions() += b->onClick.Connect([this] { Accept(); });
   }
   if (engine::Button* b = rejectButton.Get()) {
-    b->onClick.AddListener([self = HandleOf<PromptOverlay>()] {
-      if (PromptOverlay* prompt = self.Get()) prompt->Reject();
-    });
+    Subscriptions() += b->onClick.Connect([this] { Reject(); });
   }
 }
 

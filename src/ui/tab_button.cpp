@@ -40,9 +40,7 @@ void OpenTabButton::OnCreated() {
       controller != nullptr ? controller->GetHandle() : engine::Handle<engine::Component>();
 
   if (ownButton != nullptr) {
-    ownButton->onClick.AddListener([self = HandleOf<OpenTabButton>()] {
-      if (OpenTabButton* b = self.Get()) b->OnClick();
-    });
+    Subscriptions() += ownButton->onClick.Connect([this] { OnClick(); });
   }
 
   if (controller == nullptr) return;
@@ -54,9 +52,8 @@ void OpenTabButton::OnCreated() {
   }
   TabOverlay* page = pages[tabIndex];
   targetTab = page->HandleOf<TabOverlay>();
-  page->OnStateChanged.AddListener([self = HandleOf<OpenTabButton>()](bool state) {
-    if (OpenTabButton* b = self.Get()) b->OnTargetStateChanged(state);
-  });
+  Subscriptions() +=
+      page->OnStateChanged.Connect([this](bool state) { OnTargetStateChanged(state); });
 }
 
 void OpenTabButton::OnClick() {

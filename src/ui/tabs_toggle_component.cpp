@@ -41,9 +41,7 @@ void TabToggleComponent::OnCreated() {
       controller != nullptr ? controller->GetHandle() : engine::Handle<engine::Component>();
 
   if (toggle != nullptr) {
-    toggle->onValueChanged.AddListener([self = HandleOf<TabToggleComponent>()](bool isOn) {
-      if (TabToggleComponent* t = self.Get()) t->OnValueChanged(isOn);
-    });
+    Subscriptions() += toggle->onValueChanged.Connect([this](bool isOn) { OnValueChanged(isOn); });
   }
 }
 

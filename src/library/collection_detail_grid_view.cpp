@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "library/library_picture_item_list.h"
+#include "library/recycled_cell.h"
 #include "ui/common_fit_utils.h"
 
 namespace Tesselon::Scripts::Menu::Panel::View {
@@ -17,6 +18,7 @@ namespace Tesselon::Scripts::Menu::Panel::View {
 namespace {
 
 using Component::LibraryPictureItemList;
+using Component::SetUpCell;
 using Veltrane::TesselonEngine::Data::BasePictureItemViewData;
 using Veltrane::TesselonEngine::Data::CategoryPictureCache;
 using Veltrane::TesselonEngine::Data::PictureList;
@@ -131,12 +133,8 @@ engine::ListItemView* CollectionDetailGridView::RowFactory(engine::ListView& lis
   if (row < 0) return nullptr;
   engine::ListItemView* view = list.NewListViewItem(kRowTemplate);
   if (view == nullptr) return nullptr;
-  auto* cells = view->GetComponent<LibraryPictureItemList>();
+  auto* cells = SetUpCell<LibraryPictureItemList>(*view);
   if (cells == nullptr) return view;
-  if (!view->isSetUp) {
-    cells->Init();
-    view->isSetUp = true;
-  }
   const size_t perRow = static_cast<size_t>(std::max(1, mItemCountPerRow));
   cells->ShowPictures(pictures, static_cast<size_t>(row) * perRow, perRow, row);
   return view;

@@ -7,12 +7,14 @@
 #include "content/net_data_manager.h"
 #include "engine/core/log.h"
 #include "library/collections_picture_item_component.h"
+#include "library/recycled_cell.h"
 
 namespace Tesselon::Scripts::Menu::MiscControls::MainMenu {
 
 namespace {
 
 using Component::CollectionsPictureItemComponent;
+using Component::SetUpCell;
 
 }  // namespace
 
@@ -61,12 +63,8 @@ engine::ListItemView* CollectionsScrollListView::Factory(engine::ListView& list,
   if (record == nullptr) return nullptr;
   engine::ListItemView* view = list.NewListViewItem(kItemTemplate);
   if (view == nullptr) return nullptr;
-  auto* cell = view->GetComponent<CollectionsPictureItemComponent>();
+  auto* cell = SetUpCell<CollectionsPictureItemComponent>(*view);
   if (cell == nullptr) return view;
-  if (!view->isSetUp) {
-    cell->Init();
-    view->isSetUp = true;
-  }
   cell->SetItemData(record, index);
   return view;
 }

@@ -8,6 +8,7 @@
 #include "content/base_picture_item_view_data.h"
 #include "engine/core/log.h"
 #include "library/daily_picture_item_list.h"
+#include "library/recycled_cell.h"
 #include "services/localization_manager.h"
 #include "services/save_app_service.h"
 #include "ui/common_fit_utils.h"
@@ -16,6 +17,7 @@ namespace Tesselon::Scripts::Menu::MiscControls::DailyMenu {
 
 namespace {
 
+using Component::SetUpCell;
 using MainMenu::CalendarDate;
 using MainMenu::LibraryPageDailyItemView;
 using MainMenu::DataSource::DailyItemViewData;
@@ -249,12 +251,8 @@ engine::ListItemView* DailyTreeScrollView::OnGetItemByIndex(engine::ListView& li
 
   engine::ListItemView* view = list.NewListViewItem(kRowTemplate);
   if (view == nullptr) return nullptr;
-  auto* cells = view->GetComponent<Tesselon::Scripts::Menu::Component::DailyPictureItemList>();
+  auto* cells = SetUpCell<Tesselon::Scripts::Menu::Component::DailyPictureItemList>(*view);
   if (cells == nullptr) return view;
-  if (!view->isSetUp) {
-    cells->Init();
-    view->isSetUp = true;
-  }
   view->userIntData1 = entry.group;
   view->userIntData2 = entry.child;
   const size_t perRow = cells->mItemList.size();

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "library/collections_picture_item_component.h"
 #include "library/library_picture_item_list.h"
+#include "library/recycled_cell.h"
 #include "ui/common_fit_utils.h"
 
 namespace Tesselon::Scripts::Menu::MiscControls::MyPuzzlesMenu {
@@ -14,6 +15,7 @@ namespace {
 
 using Component::CollectionsPictureItemComponent;
 using Component::LibraryPictureItemList;
+using Component::SetUpCell;
 using MainMenu::DataSource::HomeCategoryItemViewData;
 using Veltrane::TesselonEngine::Data::PlayedPuzzleData;
 using Veltrane::TesselonEngine::Data::UnlockedCategoryData;
@@ -135,25 +137,16 @@ engine::ListItemView* MyPuzzlesScrollView::Factory(engine::ListView& list, int i
     if (index >= static_cast<int>(collectionItems.size())) return nullptr;
     engine::ListItemView* view = list.NewListViewItem(kCollectionTemplate);
     if (view == nullptr) return nullptr;
-    if (auto* cell = view->GetComponent<CollectionsPictureItemComponent>()) {
-      if (!view->isSetUp) {
-        cell->Init();
-        view->isSetUp = true;
-      }
+    if (auto* cell = SetUpCell<CollectionsPictureItemComponent>(*view))
       cell->SetItemData(collectionItems[index], index);
-    }
     return view;
   }
   const int perRow = std::max(1, FitUtils::picCount);
   if (index * perRow >= static_cast<int>(pictureItems.size())) return nullptr;
   engine::ListItemView* view = list.NewListViewItem(kRowTemplate);
   if (view == nullptr) return nullptr;
-  auto* cells = view->GetComponent<LibraryPictureItemList>();
+  auto* cells = SetUpCell<LibraryPictureItemList>(*view);
   if (cells == nullptr) return view;
-  if (!view->isSetUp) {
-    cells->Init();
-    view->isSetUp = true;
-  }
   const size_t cellsPerRow = static_cast<size_t>(perRow);
   cells->ShowPictures(pictureItems, static_cast<size_t>(index) * cellsPerRow, cellsPerRow, index);
   return view;

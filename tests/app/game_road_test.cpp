@@ -177,6 +177,14 @@ class GameRoadTest : public AppTest {
                                                 "interstitial_ad_preload", "reward_ad_preload"};
     return names.count(name) != 0;
   }
+  // A banner reloads on a real-time timer, so a slow run may log one more impression of it.
+  static bool BannerImpression(const engine::OrderedJson& event) {
+    if (event["event"] != "ad_impression") return false;
+    for (const auto& parameter : event["parameters"]) {
+      if (parameter["name"] == "ad_format") return parameter["value"] == "BANNER";
+    }
+    return false;
+  }
   // The analytics log of the road, from the tap on the cell on, event by event with its parameters
   // (name, type and, where the run fixes it, value). The feed's and the chooser's picture covers
   // ("image_cover_show") come and go with scrolling and are left out, except the end-of-puzzle
@@ -266,7 +274,7 @@ class GameRoadTest : public AppTest {
       Json event = Json::parse(line);
       const std::string name = event["event"].get<std::string>();
       started = started || name == "image_cover_click";
-      if (!started || FeedOrAdUnitEvent(name)) continue;
+      if (!started || FeedOrAdUnitEvent(name) || BannerImpression(event)) continue;
       if (name == "image_cover_show") {
         if (!completed) continue;
         if (recommended.count(event["parameters"][0]["value"].get<std::string>()) == 0) continue;

@@ -27,7 +27,8 @@ using Calls = std::vector<std::string>;
 TEST(UiEventTest, PersistentListenersSurviveRuntimeRemoval) {
   UiEvent<int> event;
   Calls calls;
-  event.AddPersistentListener([&](int v) { calls.push_back("scene " + std::to_string(v)); });
+  const UiListenerId scene =
+      event.AddPersistentListener([&](int v) { calls.push_back("scene " + std::to_string(v)); });
   UiListenerId a = event.AddListener([&](int v) { calls.push_back("a " + std::to_string(v)); });
   event.AddListener([&](int v) { calls.push_back("b " + std::to_string(v)); });
   event.AddPersistentListener([&](int v) { calls.push_back("scene2 " + std::to_string(v)); });
@@ -52,7 +53,7 @@ TEST(UiEventTest, PersistentListenersSurviveRuntimeRemoval) {
        false,
        {"scene 2", "scene2 2", "b 2"}},
       {"persistent id is not runtime",
-       [&] { return event.RemoveListener(1); },
+       [&] { return event.RemoveListener(scene); },
        false,
        {"scene 2", "scene2 2", "b 2"}},
       {"all runtime",
@@ -72,7 +73,7 @@ TEST(UiEventTest, PersistentListenersSurviveRuntimeRemoval) {
   }
   EXPECT_EQ(event.PersistentListenerCount(), 2);
   EXPECT_EQ(event.ListenerCount(), 0);
-  EXPECT_TRUE(event.RemovePersistentListener(1));
+  EXPECT_TRUE(event.RemovePersistentListener(scene));
   calls.clear();
   event.Invoke(3);
   EXPECT_EQ(calls, (Calls{"scene2 3"}));

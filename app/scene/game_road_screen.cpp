@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scene/game_end_panel_layout.h"
 #include "app/scene/game_road_widgets.h"
 #include "app/scene/generated_sprites.h"
 #include "app/scene/sdk_wiring.h"
@@ -205,20 +206,23 @@ engine::GameObject* BuildThemePanel(engine::GameObject* screen, const ScreenPart
   return chooser;
 }
 
+// Built in its tall arrangement; GameScreenLayout re-arranges it for a wide window.
 GameOverView* BuildGameOverView(engine::GameObject* screen) {
+  namespace T = GameTemplates::TallEndPanel;
   engine::GameObject* object = Ui::Child("GameOverView", screen);
   Ui::RectOf(object)->SetPlacement({0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f},
-                                   {0.0f, 700.0f});
+                                   {0.0f, T::kHeight});
   engine::GameObject* back = Ui::Child("Bg", object);
-  Ui::Stretch(back, {-40.0f, -40.0f, -40.0f, 0.0f});
-  // Opaque: the faded tool bar stays behind it.
+  Ui::Stretch(back, T::kBackInsets);
+  // Opaque: the tool bar stays behind it.
   Ui::AddImage(back, Sprites::RoundedRect(48), engine::Color{0.10f, 0.19f, 0.25f, 1.0f}, true);
-  W::Label(back, "Title", {0.0f, 300.0f}, {900.0f, 70.0f}, "Play next", 46, Theme::kTextLight);
+  W::Label(back, "Title", T::kTitle, T::kTitleSize, "Play next", 46, Theme::kTextLight);
 
   auto* view = object->AddComponent<GameOverView>();
   for (int i = 0; i < 2; ++i) {
     engine::GameObject* item = Ui::Child("RecommendItem" + std::to_string(i), object);
-    Ui::Pin(item, {0.5f, 0.5f}, {i == 0 ? -235.0f : 235.0f, 35.0f}, {380.0f, 380.0f});
+    Ui::Pin(item, {0.5f, 0.5f}, {i == 0 ? -T::kItem.x : T::kItem.x, T::kItem.y},
+            {T::kItemSize, T::kItemSize});
     Ui::RectOf(item)->SetPivot({0.5f, 0.5f});
     Ui::AddImage(item, Sprites::RoundedRect(30), Theme::kFrame);
     engine::GameObject* empty = Ui::Child("EmptyIcon", item);
@@ -233,11 +237,11 @@ GameOverView* BuildGameOverView(engine::GameObject* screen) {
     recommend->mEmptyIcon = empty->GetHandle();
     view->recommendItems.push_back(HandleTo(recommend));
   }
-  engine::Button* more = W::PillButton(object, "MoreButton", {0.0f, -260.0f}, {520.0f, 130.0f},
-                                       "More pictures", W::kSaveColor);
+  engine::Button* more =
+      W::PillButton(object, "MoreButton", T::kMore, T::kMoreSize, "More pictures", W::kSaveColor);
   // Swallows touches while the panel rises, so nothing is opened by a stray tap.
   engine::GameObject* mask = Ui::Child("Mask", object);
-  Ui::Stretch(mask, {-100.0f, -100.0f, -100.0f, -2000.0f});
+  Ui::Stretch(mask, T::kMaskInsets);
   Ui::AddImage(mask, std::nullopt, W::kClear, true);
   mask->SetActive(false);
   view->moreBtn = HandleTo(more);

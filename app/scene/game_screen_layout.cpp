@@ -5,6 +5,8 @@
 #include "app/scene/game_templates.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/tween_shortcuts.h"
+#include "puzzle/board/puzzle.h"
 
 namespace TesselonApp::GameTemplates {
 namespace {
@@ -49,22 +51,88 @@ GameScreenLayout::Shape GameScreenLayout::CurrentShape() const {
   return area.width > area.height ? Shape::Wide : Shape::Tall;
 }
 
+engine::Vector2 GameScreenLayout::ScreenSize() const {
+  return {size_.x, size_.y - inset_};
+}
+
 void GameScreenLayout::Apply() {
   engine::RectTransform* own = screen.Get();
   if (own == nullptr) return;
   const Shape shape = CurrentShape();
   const auto* played = game.Get();
   const bool finished = placed_ && played != nullptr && played->IsProgressComplete();
+  const bool completing = played != nullptr && !played->completeCoroutine.IsNull();
+  if (picturePending_ && !completing) {
+    picturePending_ = false;
+    if (finished) PlaceFinishedPicture(shape_);
+  }
   const float inset = finished ? inset_ : BannerInset();
-  if (placed_ && shape == shape_ && inset == inset_) return;
+  const engine::Rect area = own->ParentRect();
+  const engine::Vector2 size{area.width, area.height};
+  const bool endShown = endPanel.Shown();
+  if (placed_ && shape == shape_ && inset == inset_ && size == size_ && endShown == endShown_)
+    return;
+  const bool reshaped = !placed_ || shape != shape_;
+  const bool endOpened = endShown && !endShown_;
   placed_ = true;
   shape_ = shape;
   inset_ = inset;
+  size_ = size;
+  endShown_ = endShown;
+  boardSlide_.Kill();
   StretchTo(own, {0.0f, inset, 0.0f, 0.0f});
   if (shape == Shape::Wide) {
     PlaceWide();
+    endPanel.PlaceWide(ScreenSize(), inset, reshaped);
   } else {
     PlaceTall();
+    endPanel.PlaceTall(reshaped);
+  }
+  if (reshaped) {
+    PlaceViewer(shape);
+    // The completion's own move of the picture ends first; it was worked out for the old shape.
+    if (completing) {
+      picturePending_ = true;
+    } else if (finished) {
+      PlaceFinishedPicture(shape);
+    }
+  }
+  ShiftBoardArea(endOpened);
+}
+
+void GameScreenLayout::PlaceViewer(Shape shape) {
+  auto* displayer = viewer.Get();
+  if (displayer == nullptr) return;
+  if (shape == Shape::Wide) {
+    displayer->SetHomePosition({-kToolColumnWidth - kViewerInset, -kViewerInset});
+  } else {
+    displayer->SetHomePosition({-kViewerInset, -kTopBarHeight - kViewerInset});
+  }
+}
+
+void GameScreenLayout::PlaceFinishedPicture(Shape shape) {
+  const auto* played = game.Get();
+  Veltrane::TesselonEngine::Gameplay::Puzzle* board =
+      played != nullptr ? played->Puzzle() : nullptr;
+  engine::RectTransform* rect = board != nullptr ? board->RectTransform() : nullptr;
+  // A tall screen's completion lifts the picture by the top bar; a wide one has a column there.
+  if (rect != nullptr)
+    rect->SetAnchoredPosition({0.0f, shape == Shape::Wide ? 0.0f : kTopBarHeight});
+}
+
+void GameScreenLayout::ShiftBoardArea(bool slide) {
+  engine::RectTransform* area = boardArea.Get();
+  if (area == nullptr || shape_ != Shape::Wide || !endShown_) return;
+  const engine::Vector2 size = ScreenSize();
+  const engine::Vector2 played{(kSideColumnWidth + size.x - kToolColumnWidth) / 2.0f,
+                               (kWideTrayHeight + size.y) / 2.0f};
+  const engine::Vector2 target =
+      area->AnchoredPosition() + (EndPanelLayout::WidePictureCentre(size) - played);
+  const GameOverView* over = endPanel.view.Get();
+  if (slide && over != nullptr) {
+    boardSlide_ = engine::tween::DOAnchorPos(*area, target, over->duration);
+  } else {
+    area->SetAnchoredPosition(target);
   }
 }
 

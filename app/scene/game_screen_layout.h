@@ -9,13 +9,21 @@
 //  - Tall window: top bar, board, tool bar over the board's lower edge, tray at the bottom.
 //  - Wide window: the top bar becomes a left column and the tool bar a right column, the tray a
 //    lower strip between them, and the board takes the whole height left above the tray.
+//  - The end-of-puzzle panel and the finished picture: see EndPanelLayout. In a wide window the
+//    board area slides left with the picture while the panel slides in; after a change of shape
+//    a finished picture is put where that shape's completion leaves it.
+//  - The picture viewer opens over the board area's top right corner; a change of shape sends it
+//    there again.
 
 #include <array>
 
+#include "app/scene/game_end_panel_layout.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_panel.h"
+#include "game/puzzle_image_displayer.h"
 
 namespace TesselonApp::GameTemplates {
 
@@ -23,6 +31,8 @@ namespace TesselonApp::GameTemplates {
 constexpr float kSideColumnWidth = 250.0f;
 constexpr float kToolColumnWidth = 190.0f;
 constexpr float kWideTrayHeight = 250.0f;
+// The viewer's centre, in from the board area's top right corner.
+constexpr float kViewerInset = 210.0f;
 
 class GameScreenLayout : public engine::Component {
  public:
@@ -42,6 +52,8 @@ class GameScreenLayout : public engine::Component {
   engine::Handle<engine::RectTransform> toolBar;
   std::array<engine::Handle<engine::RectTransform>, 5> toolButtons;
   engine::Handle<engine::RectTransform> tipsAdCard;
+  engine::Handle<Veltrane::TesselonEngine::Gameplay::PuzzleImageDisplayer> viewer;
+  EndPanelLayout endPanel;
 
   // The banner's height in the screen's canvas units, 0 while none is shown.
   float BannerInset() const;
@@ -57,10 +69,21 @@ class GameScreenLayout : public engine::Component {
  private:
   void PlaceTall();
   void PlaceWide();
+  void PlaceViewer(Shape shape);
+  // The finished picture's offset inside the viewport, as that shape's completion leaves it.
+  void PlaceFinishedPicture(Shape shape);
+  // Wide, with the end-of-puzzle panel up: the board area moved so the picture sits beside it.
+  void ShiftBoardArea(bool slide);
+  engine::Vector2 ScreenSize() const;
 
   bool placed_ = false;
   Shape shape_ = Shape::Tall;
   float inset_ = -1.0f;
+  engine::Vector2 size_;
+  bool endShown_ = false;
+  // A change of shape came while the completion still moved the picture.
+  bool picturePending_ = false;
+  engine::tween::Tween boardSlide_;
 };
 
 }  // namespace TesselonApp::GameTemplates

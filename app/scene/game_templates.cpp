@@ -19,6 +19,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/game_hooks.h"
+#include "game/game_over_view.h"
 #include "game/game_panel.h"
 #include "game/picture_save_share.h"
 #include "game/puzzle_image_displayer.h"
@@ -222,7 +223,8 @@ engine::GameObject* BuildTopBar(engine::GameObject* screen, GamePanel* panel,
 
 Gameplay::PuzzleImageDisplayer* BuildViewer(engine::GameObject* display, engine::RawImage*& image) {
   engine::GameObject* viewerObject = Ui::Child("ImageDisplayer", display);
-  Ui::Pin(viewerObject, {1.0f, 1.0f}, {-210.0f, -kTopBarHeight - 210.0f}, {360.0f, 360.0f});
+  Ui::Pin(viewerObject, {1.0f, 1.0f}, {-kViewerInset, -kTopBarHeight - kViewerInset},
+          {360.0f, 360.0f});
   Ui::RectOf(viewerObject)->SetPivot({0.5f, 0.5f});
   Ui::AddImage(viewerObject, Sprites::RoundedRect(28), Theme::kPanel, true);
   engine::GameObject* picture = Ui::Child("Picture", viewerObject);
@@ -295,6 +297,18 @@ void BindLayout(GameScreenLayout& layout, engine::GameObject* screen) {
   for (size_t i = 0; i < layout.toolButtons.size(); ++i)
     layout.toolButtons[i] = RectAt(screen, buttons[i]);
   layout.tipsAdCard = RectAt(screen, "TipsAdCard");
+  EndPanelLayout& end = layout.endPanel;
+  if (engine::GameObject* over = screen->FindChild("GameOverView")) {
+    if (auto* view = over->GetComponent<GameOverView>()) end.view = HandleTo(view);
+  }
+  end.panel = RectAt(screen, "GameOverView");
+  end.back = RectAt(screen, "GameOverView/Bg");
+  end.title = RectAt(screen, "GameOverView/Bg/Title");
+  end.items = {RectAt(screen, "GameOverView/RecommendItem0"),
+               RectAt(screen, "GameOverView/RecommendItem1")};
+  end.more = RectAt(screen, "GameOverView/MoreButton");
+  end.mask = RectAt(screen, "GameOverView/Mask");
+  end.finishedButtons = RectAt(screen, "FinishedButtons");
 }
 
 }  // namespace
@@ -356,6 +370,7 @@ engine::Template GamePanelTemplate(PresetList presets) {
     BindSaveShare(save, share, HandleTo(parts.board));
     BindLayout(*layout, screen);
     layout->game = panel->HandleOf<GamePanel>();
+    layout->viewer = viewer->HandleOf<Gameplay::PuzzleImageDisplayer>();
     // The finished picture's buttons stay above the end-of-puzzle panel.
     finished->SetAsLastSibling();
     // The viewer and the carried pieces stay above the top bar.

@@ -97,7 +97,9 @@ void GameOverView::Show() {
   GetGameObject()->SetActive(true);
   if (engine::RectTransform* rect = panelRect.Get()) {
     showTween_.Kill();
-    rect->SetAnchoredPosition({targetPos.x, targetPos.y - rect->GetRect().height});
+    const engine::Rect own = rect->GetRect();
+    rect->SetAnchoredPosition(targetPos +
+                              engine::Vector2{slideFrom_.x * own.width, slideFrom_.y * own.height});
     showTween_ = engine::tween::DOAnchorPos(*rect, targetPos, duration);
   }
   for (const engine::Handle<RecommendItem>& entry : recommendItems) {
@@ -110,6 +112,13 @@ void GameOverView::Hide() {
   showTween_.Kill();
   if (engine::RectTransform* rect = panelRect.Get()) rect->SetAnchoredPosition(targetPos);
   GetGameObject()->SetActive(false);
+}
+
+void GameOverView::SetRestingPlace(engine::Vector2 position, engine::Vector2 slideFrom) {
+  targetPos = position;
+  slideFrom_ = slideFrom;
+  showTween_.Kill();
+  if (engine::RectTransform* rect = GetRectTransform()) rect->SetAnchoredPosition(position);
 }
 
 void GameOverView::SetMaskShow(bool isShow) {

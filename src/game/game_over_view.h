@@ -2,8 +2,9 @@
 // GameOverView: the end-of-puzzle panel inside the game screen. When a game opens it picks two
 // recommendations from the picture lists already cached (no request is sent): one from "For You"
 // and one from the finished picture's own category (or "For You" again). Neither is the picture
-// being played, and the two are never the same picture. At the end of the puzzle it rises into
-// place by its own height; "more" slides back to the library.
+// being played, and the two are never the same picture. At the end of the puzzle it slides into
+// its resting place (from below by its own height, unless the screen's layout gives another
+// side); "more" slides back to the library.
 
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ class GameOverView : public engine::Component {
 
   void Show();
   void Hide();
+  // Where the panel rests while shown, and the side it slides in from, in its own sizes ({0, -1}:
+  // from below by its height). The panel goes there at once, ending a slide.
+  void SetRestingPlace(engine::Vector2 position, engine::Vector2 slideFrom = {0.0f, -1.0f});
   void SetMaskShow(bool isShow);
   void GetRecommendDatas(const Picture& current);
   // A random pick of the category's cached list, leaving out the pictures of `excluded` ids;
@@ -52,4 +56,5 @@ class GameOverView : public engine::Component {
 
  private:
   engine::tween::Tween showTween_;
+  engine::Vector2 slideFrom_{0.0f, -1.0f};
 };

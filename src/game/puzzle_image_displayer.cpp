@@ -55,6 +55,16 @@ void PuzzleImageDisplayer::ResetPosition() {
   rectTransform->SetLocalScale(defScale);
 }
 
+void PuzzleImageDisplayer::SetHomePosition(engine::Vector2 anchored) {
+  defPosition = {anchored.x, anchored.y, 0.0f};
+  isDragging = false;
+  isPinching = false;
+  if (engine::RectTransform* rect = GetRectTransform()) {
+    rect->SetAnchoredPosition(anchored);
+    rect->SetLocalScale(defScale);
+  }
+}
+
 int PuzzleImageDisplayer::GetTouchCount() const {
   if (rectTransform == nullptr || GetGameObject() == nullptr ||
       !GetGameObject()->ActiveInHierarchy())

@@ -48,8 +48,10 @@ class PuzzleImageDisplayer : public engine::Component,
 
   void Show();
   void Hide();
-  // Back to the position and scale it had at creation.
+  // Back to its home: the position it had at creation or was last given, at its first scale.
   void ResetPosition();
+  // A new home (anchored position) for the screen's current layout; it goes there at once.
+  void SetHomePosition(engine::Vector2 anchored);
   void OnButtonCloseClicked();
 
   void OnPointerDown(engine::PointerEventData& eventData) override;

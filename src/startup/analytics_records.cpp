@@ -20,16 +20,6 @@ void Put(OrderedJson& json, const char* name, int32_t value) {
   json[name] = value;
 }
 
-// The picture a record is about, in the order every record that has them sends them.
-template <class Record>
-void PutPicture(OrderedJson& json, const Record& r) {
-  Put(json, "image_id", r.image_id);
-  Put(json, "image_source", r.image_source);
-  Put(json, "image_type", r.image_type);
-  Put(json, "image_category", r.image_category);
-  Put(json, "image_collection", r.image_collection);
-}
-
 }  // namespace
 
 OrderedJson AnalyticRecord::ToJson() const {
@@ -38,8 +28,16 @@ OrderedJson AnalyticRecord::ToJson() const {
   return json;
 }
 
+void AnalyticPictureData::WritePicture(OrderedJson& json) const {
+  Put(json, "image_id", image_id);
+  Put(json, "image_source", image_source);
+  Put(json, "image_type", image_type);
+  Put(json, "image_category", image_category);
+  Put(json, "image_collection", image_collection);
+}
+
 void AnalyticJigsawData::WriteFields(OrderedJson& json) const {
-  PutPicture(json, *this);
+  WritePicture(json);
   Put(json, "unlock_method", unlock_method);
   Put(json, "jigsaw_piece", jigsaw_piece);
   Put(json, "complete_duration", complete_duration);
@@ -51,7 +49,7 @@ void JigsawCompleteData::WriteFields(OrderedJson& json) const {
 }
 
 void AnalyticClickPictureData::WriteFields(OrderedJson& json) const {
-  PutPicture(json, *this);
+  WritePicture(json);
   Put(json, "jigsaw_progress", jigsaw_progress);
   Put(json, "unlock_method", unlock_method);
 }
@@ -69,7 +67,7 @@ void PieceSnapData::WriteFields(OrderedJson& json) const {
 }
 
 void AnalyticPictureProgressData::WritePictureProgress(OrderedJson& json) const {
-  PutPicture(json, *this);
+  WritePicture(json);
   Put(json, "jigsaw_progress", jigsaw_progress);
   Put(json, "unlock_method", unlock_method);
   Put(json, "complete_duration", complete_duration);
@@ -98,7 +96,7 @@ void BackgroundUseData::WriteFields(OrderedJson& json) const {
 }
 
 void JigsawSessionEndData::WriteFields(OrderedJson& json) const {
-  PutPicture(json, *this);
+  WritePicture(json);
   Put(json, "unlock_method", unlock_method);
   Put(json, "jigsaw_piece", jigsaw_piece);
   Put(json, "jigsaw_session_duration", jigsaw_session_duration);
@@ -150,7 +148,7 @@ void JigsawADLogData::WriteFields(OrderedJson& json) const {
 }
 
 void ImagePuzzleData::WriteFields(OrderedJson& json) const {
-  PutPicture(json, *this);
+  WritePicture(json);
   Put(json, "unlock_method", unlock_method);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The analytics event records. Every field becomes one event parameter of the same name, in
 // field order (a derived record's own fields come after its base's, except the counters of the
-// picture-progress records, which come first). A text field that was never
-// set is left out of the event; int fields are sent as 64-bit integers and float fields as
-// doubles widened from single precision (see AnalyticsParameters). Fields start unset or 0.
+// picture-progress records, which come first). A text field that was never set is left out of the
+// event; int fields are sent as 64-bit integers and float fields as doubles widened from single
+// precision (see AnalyticsParameters). Fields start unset or 0.
 
 #include <cstdint>
 #include <optional>
@@ -24,10 +24,18 @@ class AnalyticRecord {
   engine::OrderedJson ToJson() const;
 };
 
-class AnalyticJigsawData : public AnalyticRecord {
+// The picture an event is about, for the records that name one.
+class AnalyticPictureData : public AnalyticRecord {
  public:
-  AnalyticText image_id, image_source, image_type, image_category, image_collection, unlock_method,
-      jigsaw_piece;
+  AnalyticText image_id, image_source, image_type, image_category, image_collection;
+
+ protected:
+  void WritePicture(engine::OrderedJson& json) const;
+};
+
+class AnalyticJigsawData : public AnalyticPictureData {
+ public:
+  AnalyticText unlock_method, jigsaw_piece;
   float complete_duration = 0.f;
   void WriteFields(engine::OrderedJson& json) const override;
 };
@@ -38,9 +46,8 @@ class JigsawCompleteData : public AnalyticJigsawData {
   void WriteFields(engine::OrderedJson& json) const override;
 };
 
-class AnalyticClickPictureData : public AnalyticRecord {
+class AnalyticClickPictureData : public AnalyticPictureData {
  public:
-  AnalyticText image_id, image_source, image_type, image_category, image_collection;
   float jigsaw_progress = 0.f;
   AnalyticText unlock_method;
   void WriteFields(engine::OrderedJson& json) const override;
@@ -62,9 +69,8 @@ class PieceSnapData : public AnalyticRecord {
 
 // The picture and progress the level, hint and tool records share. Each of them writes its own
 // counters first, then these fields.
-class AnalyticPictureProgressData : public AnalyticRecord {
+class AnalyticPictureProgressData : public AnalyticPictureData {
  public:
-  AnalyticText image_id, image_source, image_type, image_category, image_collection;
   float jigsaw_progress = 0.f;
   AnalyticText unlock_method;
   float complete_duration = 0.f;
@@ -99,10 +105,9 @@ class BackgroundUseData : public HintUseData {
   void WriteFields(engine::OrderedJson& json) const override;
 };
 
-class JigsawSessionEndData : public AnalyticRecord {
+class JigsawSessionEndData : public AnalyticPictureData {
  public:
-  AnalyticText image_id, image_source, image_type, image_category, image_collection, unlock_method,
-      jigsaw_piece;
+  AnalyticText unlock_method, jigsaw_piece;
   int32_t jigsaw_session_duration = 0;
   int32_t jigsaw_session_hint_count = 0;
   float jigsaw_session_end_progress = 0.f;
@@ -147,9 +152,9 @@ class JigsawADLogData : public AnalyticRecord {
 };
 
 // Defined for completeness; nothing sends it.
-class ImagePuzzleData : public AnalyticRecord {
+class ImagePuzzleData : public AnalyticPictureData {
  public:
-  AnalyticText image_id, image_source, image_type, image_category, image_collection, unlock_method;
+  AnalyticText unlock_method;
   void WriteFields(engine::OrderedJson& json) const override;
 };
 

@@ -6,6 +6,7 @@
 
 #include "app/scene/game_templates.h"
 #include "app/scene/generated_sprites.h"
+#include "app/scene/menu_build.h"
 #include "app/scene/theme.h"
 #include "app/scene/ui_build.h"
 #include "engine/ui/aspect_ratio_fitter.h"
@@ -16,9 +17,6 @@
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/toggle.h"
-#include "engine/ui/toggle_group.h"
 #include "game/catalogue/gameplay_menu_controller.h"
 #include "game/catalogue/puzzle_image.h"
 #include "game/catalogue/puzzle_image_toggle.h"
@@ -40,7 +38,6 @@
 #include "puzzle/input/puzzle_panel_interaction.h"
 #include "services/localization_text.h"
 #include "ui/prompt_popup.h"
-#include "ui/tabs_toggle_component.h"
 #include "ui/tween_alpha.h"
 #include "ui/tween_color.h"
 #include "ui/tween_position.h"
@@ -57,22 +54,12 @@ using Veltrane::TesselonEngine::Services::SettingsOptions;
 constexpr float kTabBarHeight = 200.0f;
 constexpr float kTitleHeight = 200.0f;
 constexpr float kTopBarHeight = GameTemplates::kTopBarHeight;
-constexpr engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr engine::Color kCard{0.97f, 0.96f, 0.93f, 0.96f};
-constexpr engine::Color kDarkText{0.20f, 0.24f, 0.28f, 1.0f};
 constexpr engine::Color kAccent{0.96f, 0.62f, 0.30f, 1.0f};
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Color kSwitchOff{0.55f, 0.58f, 0.62f, 1.0f};
 
-template <class T>
-engine::Handle<T> HandleTo(T* component) {
-  return component->template HandleOf<T>();
-}
-
-void Place(engine::GameObject* object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-           engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size) {
-  Ui::RectOf(object)->SetPlacement(anchorMin, anchorMax, pivot, position, size);
-}
+// Placement, image buttons, scroll views, grids and the shared colours.
+using namespace MenuBuild;
 
 // A caption of the interface: the English text is its key in "Common".
 engine::Text* Caption(engine::GameObject* object, const std::string& key, int fontSize,
@@ -86,10 +73,8 @@ engine::Text* Caption(engine::GameObject* object, const std::string& key, int fo
 // A rounded button with a caption; returns the button, the caption in `label` when asked.
 engine::Button* AddButton(engine::GameObject* object, engine::Color color, const std::string& text,
                           int fontSize, bool localized, engine::Text** label = nullptr) {
-  engine::Image* image =
-      Ui::AddImage(object, Sprites::ColoredRoundedRect(36, color), engine::Color::White(), true);
-  auto* button = object->AddComponent<engine::Button>();
-  button->SetTargetGraphic(image);
+  engine::Button* button =
+      AddImageButton(object, Sprites::ColoredRoundedRect(36, color), engine::Color::White());
   engine::GameObject* caption = Ui::Child("Label", object);
   Ui::Stretch(caption);
   engine::Text* t = localized ? Caption(caption, text, fontSize, Theme::kTextLight)
@@ -101,23 +86,10 @@ engine::Button* AddButton(engine::GameObject* object, engine::Color color, const
 // A vertical scroll view filling `object`; its content is laid out as a grid of `cell`.
 engine::GameObject* AddGridScroll(engine::GameObject* object, engine::Vector2 cell, int columns,
                                   engine::Vector2 spacing) {
-  auto* scroll = object->AddComponent<engine::ScrollRect>();
-  scroll->horizontal = false;
-  scroll->vertical = true;
-  engine::GameObject* viewport = Ui::Child("Viewport", object);
-  Ui::Stretch(viewport);
-  // Clear, but it takes the drags that scroll the list.
-  Ui::AddImage(viewport, std::nullopt, kClear, true);
-  viewport->AddComponent<engine::RectMask>();
-  engine::GameObject* content = Ui::Child("Content", viewport);
+  engine::GameObject* content = nullptr;
+  MenuBuild::AddScrollView(object, true, &content);
   Place(content, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-  scroll->SetViewport(Ui::RectOf(viewport));
-  scroll->SetContent(Ui::RectOf(content));
-  auto* grid = content->AddComponent<engine::GridLayoutGroup>();
-  grid->SetCellSize(cell);
-  grid->SetSpacing(spacing);
-  grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-  grid->SetConstraintCount(columns);
+  auto* grid = AddFixedColumnGrid(content, cell, spacing, columns);
   grid->SetChildAlignment(engine::TextAnchor::UpperCenter);
   grid->SetPadding({20, 20, 20, 40});
   content->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
@@ -149,9 +121,7 @@ std::unique_ptr<engine::GameObject> CellRoot(const char* name, engine::Vector2 s
 engine::Template CategoryWidgetTemplate() {
   return engine::Template("CategoryWidget", [] {
     auto root = CellRoot("CategoryWidget", {470.0f, 560.0f});
-    engine::Image* frame = Ui::AddImage(root.get(), Sprites::RoundedRect(36), kCard, true);
-    auto* button = root->AddComponent<engine::Button>();
-    button->SetTargetGraphic(frame);
+    engine::Button* button = AddImageButton(root.get(), Sprites::RoundedRect(36), kCard);
     engine::RawImage* picture = AddPicture(root.get(), {20.0f, 110.0f, 20.0f, 20.0f},
                                            engine::AspectRatioFitter::AspectMode::FitInParent);
     engine::GameObject* name = Ui::Child("Name", root.get());
@@ -183,18 +153,12 @@ engine::Template PuzzleItemTemplate() {
     Ui::AddImage(root.get(), Sprites::RoundedRect(36), kCard, true);
     engine::GameObject* pictureButton = Ui::Child("PictureButton", root.get());
     Place(pictureButton, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {20.0f, 0.0f}, {400.0f, 400.0f});
-    engine::Image* hit = Ui::AddImage(pictureButton, std::nullopt, kClear, true);
-    auto* button = pictureButton->AddComponent<engine::Button>();
-    button->SetTargetGraphic(hit);
+    engine::Button* button = AddImageButton(pictureButton, std::nullopt, kClear);
     engine::RawImage* picture = AddPicture(pictureButton, {0.0f, 0.0f, 0.0f, 0.0f},
                                            engine::AspectRatioFitter::AspectMode::FitInParent);
     engine::GameObject* options = Ui::Child("Difficulties", root.get());
     Ui::Stretch(options, {450.0f, 30.0f, 20.0f, 30.0f});
-    auto* grid = options->AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize({250.0f, 120.0f});
-    grid->SetSpacing({30.0f, 30.0f});
-    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(2);
+    auto* grid = AddFixedColumnGrid(options, {250.0f, 120.0f}, {30.0f, 30.0f}, 2);
     grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     auto* widget = root->AddComponent<Menu::PuzzleItemWidget>();
     widget->icon = HandleTo(picture);
@@ -211,9 +175,7 @@ template <class Widget>
 engine::Template PlayWidgetTemplate(const char* name) {
   return engine::Template(name, [name] {
     auto root = CellRoot(name, {310.0f, 310.0f});
-    engine::Image* frame = Ui::AddImage(root.get(), Sprites::RoundedRect(30), kCard, true);
-    auto* button = root->AddComponent<engine::Button>();
-    button->SetTargetGraphic(frame);
+    engine::Button* button = AddImageButton(root.get(), Sprites::RoundedRect(30), kCard);
     root->AddComponent<engine::RectMask>();
     engine::GameObject* picture = Ui::Child("Picture", root.get());
     Ui::Pin(picture, {0.5f, 0.5f}, {0.0f, 0.0f}, {310.0f, 310.0f});
@@ -324,10 +286,7 @@ void OptionRow(engine::GameObject* page, const char* name, const char* caption,
 
   engine::GameObject* toggle = Ui::Child("Switch", row);
   Place(toggle, {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-40.0f, 0.0f}, {200.0f, 100.0f});
-  engine::Image* track =
-      Ui::AddImage(toggle, Sprites::RoundedRect(50), engine::Color::White(), true);
-  auto* button = toggle->AddComponent<engine::Button>();
-  button->SetTargetGraphic(track);
+  engine::Button* button = AddImageButton(toggle, Sprites::RoundedRect(50), engine::Color::White());
   engine::GameObject* knob = Ui::Child("Knob", toggle);
   Place(knob, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50.0f, 0.0f}, {84.0f, 84.0f});
   Ui::AddImage(knob, Sprites::Disc(128), Theme::kTextLight);
@@ -352,9 +311,7 @@ void OptionRow(engine::GameObject* page, const char* name, const char* caption,
   if (info) {
     engine::GameObject* infoObject = Ui::Child("InfoButton", row);
     Place(infoObject, {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-270.0f, 0.0f}, {100.0f, 100.0f});
-    engine::Image* disc = Ui::AddImage(infoObject, Sprites::Disc(128), kDarkText, true);
-    auto* infoButton = infoObject->AddComponent<engine::Button>();
-    infoButton->SetTargetGraphic(disc);
+    engine::Button* infoButton = AddImageButton(infoObject, Sprites::Disc(128), kDarkText);
     engine::GameObject* mark = Ui::Child("Label", infoObject);
     Ui::Stretch(mark);
     Ui::AddText(mark, "i", 56, Theme::kTextLight);
@@ -374,32 +331,13 @@ void BuildSettingsTab(engine::GameObject* content) {
 }
 
 void BuildTabBar(engine::GameObject* content) {
-  engine::GameObject* bar = Ui::Child(kTabBarName, content);
-  Place(bar, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, kTabBarHeight});
-  Ui::AddImage(bar, std::nullopt, Theme::kTopBar, true);
-  auto* group = bar->AddComponent<engine::ToggleGroup>();
-  group->SetAllowSwitchOff(false);
   const std::array<const char*, 3> captions{"Home", "Categories", "Settings"};
-  const float width = Theme::kReferenceResolution.x / static_cast<float>(captions.size());
-  for (size_t i = 0; i < captions.size(); ++i) {
-    engine::GameObject* tab = Ui::Child(std::string("Tab") + std::to_string(i), bar);
-    Place(tab, {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {width * static_cast<float>(i), 0.0f},
-          {width, 0.0f});
-    engine::Image* hit = Ui::AddImage(tab, std::nullopt, kClear, true);
-    engine::GameObject* select = Ui::Child("Select", tab);
-    Ui::Pin(select, {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 150.0f});
-    Ui::RectOf(select)->SetPivot({0.5f, 0.5f});
-    Ui::AddImage(select, Sprites::RoundedRect(40), {1.0f, 1.0f, 1.0f, 0.16f});
-    select->SetActive(i == 0);
-    engine::GameObject* label = Ui::Child("Label", tab);
-    Ui::Stretch(label);
-    Caption(label, captions[i], 46, Theme::kTextLight);
-    auto* toggle = tab->AddComponent<engine::Toggle>();
-    toggle->SetTargetGraphic(hit);
-    toggle->SetIsOnWithoutNotify(i == 0);
-    toggle->SetGroup(group);
-    tab->AddComponent<TabToggleComponent>()->selectObj = select->GetHandle();
-  }
+  MenuBuild::BuildTabBar(content, {kTabBarName, kTabBarHeight, {0.0f, 0.0f}, {300.0f, 150.0f}},
+                         captions.size(), [&captions](engine::GameObject* tab, size_t i) {
+                           engine::GameObject* label = Ui::Child("Label", tab);
+                           Ui::Stretch(label);
+                           Caption(label, captions[i], 46, Theme::kTextLight);
+                         });
 }
 
 void BuildCategoryPanel(engine::GameObject* content) {
@@ -422,9 +360,7 @@ void BuildCategoryPanel(engine::GameObject* content) {
   overlay->categoryName = HandleTo(Ui::AddText(name, "", 72, Theme::kTextLight));
   engine::GameObject* back = Ui::Child("BackButton", title);
   Place(back, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 0.0f}, {124.0f, 124.0f});
-  engine::Image* disc = Ui::AddImage(back, Sprites::Disc(128), Theme::kButton, true);
-  auto* backButton = back->AddComponent<engine::Button>();
-  backButton->SetTargetGraphic(disc);
+  engine::Button* backButton = AddImageButton(back, Sprites::Disc(128), Theme::kButton);
   engine::GameObject* arrow = Ui::Child("Label", back);
   Ui::Stretch(arrow);
   Ui::AddText(arrow, "<", 64, Theme::kTextLight);
@@ -507,9 +443,7 @@ engine::Button* RoundButton(engine::GameObject* parent, const char* name, engine
                             engine::Vector2 position, const char* caption) {
   engine::GameObject* object = Ui::Child(name, parent);
   Ui::Pin(object, anchor, position, {124.0f, 124.0f});
-  engine::Image* disc = Ui::AddImage(object, Sprites::Disc(128), Theme::kButton, true);
-  auto* button = object->AddComponent<engine::Button>();
-  button->SetTargetGraphic(disc);
+  engine::Button* button = AddImageButton(object, Sprites::Disc(128), Theme::kButton);
   engine::GameObject* label = Ui::Child("Label", object);
   Ui::Stretch(label);
   Ui::AddText(label, caption, 56, Theme::kTextLight);

@@ -9,6 +9,7 @@
 #include "app/scene/banner_daily_templates.h"
 #include "app/scene/collection_templates.h"
 #include "app/scene/generated_sprites.h"
+#include "app/scene/menu_build.h"
 #include "app/scene/theme.h"
 #include "app/scene/ui_build.h"
 #include "engine/core/template.h"
@@ -18,10 +19,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/raw_image.h"
-#include "engine/ui/rect_mask.h"
-#include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/toggle_group.h"
 #include "library/gem_group_item.h"
 #include "library/home_category_item.h"
 #include "library/home_tree_scroll_view.h"
@@ -33,7 +31,6 @@
 #include "library/main_sticky_head_category_list.h"
 #include "ui/internal_app_settings.h"
 #include "ui/tab_overlay.h"
-#include "ui/tabs_toggle_component.h"
 #include "ui/tween_scale.h"
 
 namespace TesselonApp::LibraryTemplates {
@@ -52,24 +49,14 @@ constexpr float kTabHeight = 96.0f;
 constexpr float kStatusRowHeight = 240.0f;
 constexpr float kRowSpacing = 40.0f;
 
-constexpr engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr engine::Color kCream{1.0f, 0.95f, 0.86f, 1.0f};
 constexpr engine::Color kAccent{0.98f, 0.58f, 0.24f, 1.0f};
 constexpr engine::Color kGold{1.0f, 0.82f, 0.30f, 1.0f};
 constexpr engine::Color kCellFrame{1.0f, 1.0f, 1.0f, 0.92f};
 constexpr engine::Color kStrip{0.13f, 0.25f, 0.33f, 0.96f};
-constexpr engine::Color kDarkText{0.20f, 0.24f, 0.28f, 1.0f};
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 
-template <class T>
-engine::Handle<T> HandleTo(T* component) {
-  return component->template HandleOf<T>();
-}
-
-void Place(engine::GameObject* object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-           engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size) {
-  Ui::RectOf(object)->SetPlacement(anchorMin, anchorMax, pivot, position, size);
-}
+// Placement, image buttons, scroll views, grids and the shared colours.
+using namespace MenuBuild;
 
 // A full-width row of the feed, `height` tall, hanging from the top.
 std::unique_ptr<engine::GameObject> RowRoot(const char* name, float height) {
@@ -206,8 +193,7 @@ std::unique_ptr<engine::GameObject> CategoryTile(engine::Vector2 size, int fontS
   std::unique_ptr<engine::GameObject> tile =
       Ui::Root(MainMenu::MainStickyHeadCategoryList::kTabTemplate);
   Place(tile.get(), {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, size);
-  engine::Image* pill = Ui::AddImage(tile.get(), Sprites::RoundedRect(40), kCream, true);
-  tile->AddComponent<engine::Button>()->SetTargetGraphic(pill);
+  AddImageButton(tile.get(), Sprites::RoundedRect(40), kCream);
   engine::GameObject* select = Ui::Child("Select", tile.get());
   Ui::Stretch(select);
   engine::Image* mark = Ui::AddImage(select, Sprites::RoundedRect(40), kAccent);
@@ -235,24 +221,6 @@ void GridIcon(engine::GameObject* parent, float cell, engine::Color color) {
   }
 }
 
-engine::ScrollRect* AddScrollView(engine::GameObject* object, bool vertical,
-                                  engine::GameObject** contentOut) {
-  auto* scroll = object->AddComponent<engine::ScrollRect>();
-  scroll->horizontal = !vertical;
-  scroll->vertical = vertical;
-  engine::GameObject* viewport = Ui::Child("Viewport", object);
-  Ui::Stretch(viewport);
-  // Clear, but it takes the drags that scroll the list.
-  Ui::AddImage(viewport, std::nullopt, kClear, true);
-  viewport->AddComponent<engine::RectMask>();
-  engine::GameObject* content = Ui::Child("Content", viewport);
-  Ui::Stretch(content);
-  scroll->SetViewport(Ui::RectOf(viewport));
-  scroll->SetContent(Ui::RectOf(content));
-  if (contentOut != nullptr) *contentOut = content;
-  return scroll;
-}
-
 engine::Template StickyHeadTemplate() {
   return engine::Template(MainMenu::HomeTreeScrollView::kStickyHeadRow, [] {
     std::unique_ptr<engine::GameObject> row =
@@ -278,9 +246,7 @@ engine::Template StickyHeadTemplate() {
 
     engine::GameObject* expand = Ui::Child("ExpandButton", content);
     Place(expand, {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-24.0f, 0.0f}, {106.0f, 106.0f});
-    engine::Image* disc = Ui::AddImage(expand, Sprites::Disc(128), kAccent, true);
-    auto* button = expand->AddComponent<engine::Button>();
-    button->SetTargetGraphic(disc);
+    engine::Button* button = AddImageButton(expand, Sprites::Disc(128), kAccent);
     GridIcon(expand, 22.0f, Theme::kTextLight);
 
     strip->mLoopListView = HandleTo(list);
@@ -294,9 +260,7 @@ engine::Template StickyHeadTemplate() {
 Cells::GemGroupItem* BuildStarCounter(engine::GameObject* parent) {
   engine::GameObject* root = Ui::Child("GemGroupItem", parent);
   Place(root, {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-36.0f, 0.0f}, {300.0f, 100.0f});
-  engine::Image* pill =
-      Ui::AddImage(root, Sprites::RoundedRect(50), {0.08f, 0.14f, 0.19f, 0.75f}, true);
-  root->AddComponent<engine::Button>()->SetTargetGraphic(pill);
+  AddImageButton(root, Sprites::RoundedRect(50), {0.08f, 0.14f, 0.19f, 0.75f});
   engine::GameObject* star = Ui::Child("Star", root);
   Place(star, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {50.0f, 0.0f}, {110.0f, 110.0f});
   Ui::AddImage(star, Sprites::StarBurst(128), kGold);
@@ -430,39 +394,23 @@ void TabIcon(engine::GameObject* parent, int tab) {
 }
 
 void BuildTabBar(engine::GameObject* content) {
-  engine::GameObject* bar = Ui::Child("MainMenuBar", content);
-  Place(bar, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, kTabBarHeight});
-  Ui::AddImage(bar, std::nullopt, Theme::kTopBar, true);
-  auto* group = bar->AddComponent<engine::ToggleGroup>();
-  group->SetAllowSwitchOff(false);
-  auto* menuBar = bar->AddComponent<Cells::MainMenuBar>();
   const std::array<const char*, 4> captions{"Home", "Daily", "Collections", "My Puzzles"};
-  const float width = Theme::kReferenceResolution.x / static_cast<float>(captions.size());
-  for (size_t i = 0; i < captions.size(); ++i) {
-    engine::GameObject* tab = Ui::Child(std::string("Tab") + std::to_string(i), bar);
-    Place(tab, {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {width * static_cast<float>(i), 0.0f},
-          {width, 0.0f});
-    engine::Image* hit = Ui::AddImage(tab, std::nullopt, kClear, true);
-    engine::GameObject* select = Ui::Child("Select", tab);
-    Ui::Pin(select, {0.5f, 0.5f}, {0.0f, 8.0f}, {220.0f, 170.0f});
-    Ui::RectOf(select)->SetPivot({0.5f, 0.5f});
-    Ui::AddImage(select, Sprites::RoundedRect(40), {1.0f, 1.0f, 1.0f, 0.16f});
-    select->SetActive(i == 0);
-    engine::GameObject* icon = Ui::Child("Icon", tab);
-    Ui::Pin(icon, {0.5f, 0.5f}, {0.0f, 30.0f}, {80.0f, 80.0f});
-    Ui::RectOf(icon)->SetPivot({0.5f, 0.5f});
-    TabIcon(icon, static_cast<int>(i));
-    engine::GameObject* label = Ui::Child("Label", tab);
-    Place(label, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 22.0f}, {0.0f, 60.0f});
-    Ui::AddLocalizedText(label, captions[i], 36, Theme::kTextLight);
-    auto* toggle = tab->AddComponent<engine::Toggle>();
-    toggle->SetTargetGraphic(hit);
-    toggle->SetIsOnWithoutNotify(i == 0);
-    toggle->SetGroup(group);
-    auto* tabToggle = tab->AddComponent<TabToggleComponent>();
-    tabToggle->selectObj = select->GetHandle();
+  std::vector<engine::Toggle*> toggles;
+  engine::GameObject* bar = MenuBuild::BuildTabBar(
+      content, {"MainMenuBar", kTabBarHeight, {0.0f, 8.0f}, {220.0f, 170.0f}}, captions.size(),
+      [&captions](engine::GameObject* tab, size_t i) {
+        engine::GameObject* icon = Ui::Child("Icon", tab);
+        Ui::Pin(icon, {0.5f, 0.5f}, {0.0f, 30.0f}, {80.0f, 80.0f});
+        Ui::RectOf(icon)->SetPivot({0.5f, 0.5f});
+        TabIcon(icon, static_cast<int>(i));
+        engine::GameObject* label = Ui::Child("Label", tab);
+        Place(label, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 22.0f}, {0.0f, 60.0f});
+        Ui::AddLocalizedText(label, captions[i], 36, Theme::kTextLight);
+      },
+      &toggles);
+  auto* menuBar = bar->AddComponent<Cells::MainMenuBar>();
+  for (engine::Toggle* toggle : toggles)
     menuBar->tabToggleComponents.push_back(HandleTo(toggle));
-  }
 }
 
 }  // namespace
@@ -492,9 +440,7 @@ engine::GameObject* BuildCategoryGridPopup(engine::GameObject* popupContent) {
   // The dimmed screen above the sheet closes it.
   engine::GameObject* dimmer = Ui::Child("Dimmer", object);
   Ui::Stretch(dimmer, {0.0f, 0.0f, 0.0f, -Theme::kReferenceResolution.y * 1.5f});
-  engine::Image* dim = Ui::AddImage(dimmer, std::nullopt, kDim, true);
-  auto* dimButton = dimmer->AddComponent<engine::Button>();
-  dimButton->SetTargetGraphic(dim);
+  engine::Button* dimButton = AddImageButton(dimmer, std::nullopt, kDim);
   dimButton->onClick.AddPersistentListener([self] {
     if (auto* p = self.Get()) p->OnClickClose();
   });
@@ -509,10 +455,8 @@ engine::GameObject* BuildCategoryGridPopup(engine::GameObject* popupContent) {
 
   engine::GameObject* close = Ui::Child("CloseButton", sheet);
   Place(close, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -34.0f}, {100.0f, 100.0f});
-  engine::Image* closeDisc =
-      Ui::AddImage(close, Sprites::Disc(128), {0.0f, 0.0f, 0.0f, 0.08f}, true);
-  auto* closeButton = close->AddComponent<engine::Button>();
-  closeButton->SetTargetGraphic(closeDisc);
+  engine::Button* closeButton =
+      AddImageButton(close, Sprites::Disc(128), {0.0f, 0.0f, 0.0f, 0.08f});
   closeButton->onClick.AddPersistentListener([self] {
     if (auto* p = self.Get()) p->OnClickClose();
   });
@@ -525,11 +469,7 @@ engine::GameObject* BuildCategoryGridPopup(engine::GameObject* popupContent) {
   engine::GameObject* itemRoot = nullptr;
   AddScrollView(grid, true, &itemRoot);
   Place(itemRoot, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-  auto* layout = itemRoot->AddComponent<engine::GridLayoutGroup>();
-  layout->SetCellSize({310.0f, 110.0f});
-  layout->SetSpacing({25.0f, 30.0f});
-  layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-  layout->SetConstraintCount(3);
+  MenuBuild::AddFixedColumnGrid(itemRoot, {310.0f, 110.0f}, {25.0f, 30.0f}, 3);
   itemRoot->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
       engine::ContentSizeFitter::FitMode::PreferredSize);
   popup->itemRoot = itemRoot->GetHandle();

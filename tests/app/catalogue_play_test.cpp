@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/scene/catalogue_templates.h"
-#include "app_test_support.h"
+#include "catalogue_test_support.h"
 #include "engine/io/preference_store.h"
 #include "engine/ui/text.h"
 #include "game/catalogue/gameplay_menu_controller.h"
@@ -29,130 +29,6 @@
 
 namespace TesselonApp::testing {
 namespace {
-
-namespace Menu = Veltrane::TesselonEngine::Menu;
-namespace Gameplay = Veltrane::TesselonEngine::Gameplay;
-using Gameplay::PuzzlePiece;
-using Gameplay::PuzzlePieceState;
-using Veltrane::TesselonEngine::Services::SaveGameService;
-using Veltrane::TesselonEngine::Services::SettingsOptions;
-using Veltrane::TesselonEngine::Services::SettingsService;
-
-constexpr const char* kFirstKey = "nature-garden-catalogue_9";
-
-engine::Vector2 Screen2(engine::Vector3 world) {
-  return {world.x, world.y};
-}
-
-std::string TextOf(const engine::Handle<engine::Text>& text) {
-  return text.Get() != nullptr ? text.Get()->GetText() : std::string("<none>");
-}
-
-class CatalogueTest : public AppTest {
- protected:
-  void Start() {
-    ASSERT_TRUE(StartApp({"--catalogue"}));
-    Step(10);
-    ASSERT_NE(Controller(), nullptr);
-  }
-
-  Menu::GameplayMenuController* Controller() const {
-    return Find<Menu::GameplayMenuController>(true);
-  }
-  Gameplay::PuzzleOverlay* Overlay() const { return Find<Gameplay::PuzzleOverlay>(true); }
-  Gameplay::Puzzle* Board() const { return Controller()->puzzle.Get(); }
-
-  void Settle(int frames = 40) { Step(frames); }
-  void Tap(const std::string& name) {
-    ASSERT_TRUE(Click(FindObject(name))) << name;
-    Settle();
-  }
-  void TapComponent(const engine::Component* component) {
-    ASSERT_NE(component, nullptr);
-    ASSERT_TRUE(Click(component->GetGameObject()));
-    Settle();
-  }
-
-  // Categories tab, the first category, then the difficulty button `option` of its first puzzle.
-  void OpenFirstCategory() {
-    Tap("Tab1");
-    Menu::CategoryWidget* first = FindAll<Menu::CategoryWidget>().at(0);
-    TapComponent(first);
-    ASSERT_TRUE(Find<Menu::CategoryOverlay>()->IsCurrent());
-  }
-  Menu::PuzzleSettingWidget* Difficulty(size_t option) const {
-    auto* item = Find<Menu::CategoryOverlay>()->puzzleWidgets.at(0).Get();
-    return item->puzzleSettingsWidgets.at(option).Get();
-  }
-  void WaitForBoard() {
-    ASSERT_TRUE(StepUntil([this] {
-      return Board()->initialized && !Board()->IsBuilding() &&
-             Menu::MenuController::ActiveMenuController() == Controller();
-    }));
-    Settle();
-  }
-
-  // In the tray: shown in its row or waiting beyond the row's end.
-  std::vector<PuzzlePiece*> TrayPieces() const {
-    std::vector<PuzzlePiece*> out;
-    for (PuzzlePiece* piece : Board()->PuzzlePieces) {
-      if (piece->State == PuzzlePieceState::None) out.push_back(piece);
-    }
-    return out;
-  }
-  engine::Vector2 CellOf(const PuzzlePiece* piece) const {
-    return Screen2(Board()->GetPiecesPositionByIndexPos(piece->indexX, piece->indexY));
-  }
-  // Presses the piece (out of the tray: straight up first), steers its centre onto `target`
-  // and lets it go.
-  void Carry(PuzzlePiece* piece, engine::Vector2 target) {
-    engine::Vector2 finger = Screen2(piece->WorldPosition());
-    const bool fromTray = piece->State == PuzzlePieceState::None;
-    inject->Press(0, finger);
-    Step();
-    while (fromTray && finger.y < 520.0f) {
-      finger.y += 40.0f;
-      inject->Move(0, finger);
-      Step();
-    }
-    for (int i = 0; i < 24; ++i) {
-      finger = finger + (target - Screen2(piece->WorldPosition())) * 0.6f;
-      inject->Move(0, finger);
-      Step();
-    }
-    inject->Release(0);
-    Step(8);
-  }
-  // The tray's front piece, wherever it sits in the row, brought into view first.
-  PuzzlePiece* FrontTrayPiece() const {
-    PuzzlePiece* best = nullptr;
-    for (PuzzlePiece* piece : TrayPieces()) {
-      if (!piece->GetGameObject()->ActiveInHierarchy()) continue;
-      const float x = piece->WorldPosition().x;
-      if (x > 10.0f && x < 530.0f && (best == nullptr || x < best->WorldPosition().x)) best = piece;
-    }
-    return best;
-  }
-  // Every piece to its cell: from the tray first, then whatever was left loose.
-  void SolveByHand() {
-    for (int guard = 0; guard < 60 && !TrayPieces().empty(); ++guard) {
-      PuzzlePiece* piece = FrontTrayPiece();
-      ASSERT_NE(piece, nullptr);
-      Carry(piece, CellOf(piece));
-    }
-    for (int guard = 0; guard < 60; ++guard) {
-      PuzzlePiece* loose = nullptr;
-      for (PuzzlePiece* piece : Board()->PuzzlePieces) {
-        if (piece->State == PuzzlePieceState::Overlay) loose = piece;
-      }
-      if (loose == nullptr) break;
-      Carry(loose, CellOf(loose));
-    }
-  }
-  std::filesystem::path SaveFile(const std::string& key) const {
-    return data.Path() / "SavedGames" / key;
-  }
-};
 
 TEST_F(CatalogueTest, ACategoryOpensItsPuzzlesADifficultyStartsItAndTheNextButtonFollowsASolve) {
   Start();
@@ -345,11 +221,11 @@ TEST_F(CatalogueTest, TheSettingsSwitchesPersistAndChangeTheNextGame) {
   // Onto the middle cell: without free snap nothing locks there (only an inner piece is near
   // its own cell there, and it has no locked neighbour), so the piece lies loose.
   PuzzlePiece* piece = FrontTrayPiece();
-  Carry(piece, Screen2(Board()->GetPiecesPositionByIndexPos(1, 1)));
+  Carry(piece, ScreenPoint(Board()->GetPiecesPositionByIndexPos(1, 1)));
   ASSERT_EQ(piece->State, PuzzlePieceState::Overlay);
   const auto before = piece->Direction;
   const size_t sounds = audio->Plays().size();
-  ClickAt(Screen2(piece->WorldPosition()));
+  ClickAt(ScreenPoint(piece->WorldPosition()));
   Step(4);
   EXPECT_EQ(static_cast<int>(piece->Direction), (static_cast<int>(before) + 1) % 4);
   bool rotateSound = false;

@@ -34,6 +34,7 @@
 #include "library/gem_group_item.h"
 #include "library/last_progress.h"
 #include "library/library_picture_item_component.h"
+#include "piece_drag_support.h"
 #include "puzzle/board/puzzle.h"
 #include "services/save_app_service.h"
 #include "services/save_game_service.h"
@@ -122,27 +123,11 @@ class GameRoadTest : public AppTest {
     }
     return out;
   }
-  static engine::Vector2 At(engine::Vector3 world) { return {world.x, world.y}; }
-  // The mouse carries `piece` to its own cell (out of the tray: straight up first).
+  // The mouse carries `piece` to its own cell.
   void Carry(PuzzlePiece* piece) {
-    const engine::Vector2 target =
-        At(Board()->GetPiecesPositionByIndexPos(piece->indexX, piece->indexY));
-    engine::Vector2 finger = At(piece->WorldPosition());
-    const bool fromTray = piece->State == PuzzlePieceState::None;
-    inject->Press(0, finger);
-    Step();
-    while (fromTray && finger.y < 520.0f) {
-      finger.y += 40.0f;
-      inject->Move(0, finger);
-      Step();
-    }
-    for (int i = 0; i < 24; ++i) {
-      finger = finger + (target - At(piece->WorldPosition())) * 0.6f;
-      inject->Move(0, finger);
-      Step();
-    }
-    inject->Release(0);
-    Step(8);
+    CarryPiece(
+        *inject, [this](int frames) { Step(frames); }, piece,
+        ScreenPoint(Board()->GetPiecesPositionByIndexPos(piece->indexX, piece->indexY)));
   }
   void SolveByHand() {
     for (int guard = 0; guard < 60 && !TrayPieces().empty(); ++guard)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "content/category_picture_local_data.h"
 #include "engine/core/log.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/files.h"
@@ -37,6 +38,13 @@ AppSaveState& State() {
 AppSaveState& Loaded() {
   SaveAppService::EnsureLoaded();
   return State();
+}
+
+// The built-in catalogue shares the data folder and records its games here as well, without a
+// picture; the library could neither show nor open such a record.
+bool IsLibraryPicture(const PlayedPuzzleData& record) {
+  return !record.PictureURL.empty() ||
+         Data::CategoryPictureLocalData::HasPreSetPic(record.PuzzleId);
 }
 
 bool IsBlank(std::string_view text) {
@@ -196,7 +204,7 @@ const SaveAppService::PlayedList& SaveAppService::GetPlayedGameDataList() {
 SaveAppService::SavedList SaveAppService::GetFinishedGameDataList() {
   SavedList list;
   for (const auto& record : Loaded().playedPuzzleDatas) {
-    if (record && IsFinished(*record)) list.push_back(record);
+    if (record && IsFinished(*record) && IsLibraryPicture(*record)) list.push_back(record);
   }
   return list;
 }
@@ -204,7 +212,7 @@ SaveAppService::SavedList SaveAppService::GetFinishedGameDataList() {
 SaveAppService::SavedList SaveAppService::GetProgressGameDataList() {
   SavedList list;
   for (const auto& record : Loaded().playedPuzzleDatas) {
-    if (record && !IsFinished(*record)) list.push_back(record);
+    if (record && !IsFinished(*record) && IsLibraryPicture(*record)) list.push_back(record);
   }
   return list;
 }

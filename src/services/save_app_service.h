@@ -49,6 +49,8 @@ class SaveAppService {
   static bool IsPlayed(std::string_view pictureId);
   static bool IsFinish(std::string_view pictureId);
   static const PlayedList& GetPlayedGameDataList();
+  // The library's finished and unfinished pictures (My Puzzles, the continue card): records that
+  // name no picture, as the built-in catalogue's games on a shared data folder do, are left out.
   static SavedList GetFinishedGameDataList();
   static SavedList GetProgressGameDataList();
   static SavedList GetUnlockCollectionsDataList();

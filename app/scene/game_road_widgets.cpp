@@ -1,5 +1,6 @@
 #include "app/scene/game_road_widgets.h"
 
+#include "app/scene/game_fit_height.h"
 #include "app/scene/generated_sprites.h"
 #include "app/scene/theme.h"
 #include "app/scene/ui_build.h"
@@ -66,6 +67,7 @@ engine::GameObject* Card(engine::GameObject* popup, engine::Vector2 size, float 
   Ui::Pin(card, {0.5f, 0.5f}, {0.0f, y}, size);
   Ui::RectOf(card)->SetPivot({0.5f, 0.5f});
   Ui::AddImage(card, Sprites::RoundedRect(48), kCard, true);
+  card->AddComponent<FitToParentHeight>();
   return card;
 }
 

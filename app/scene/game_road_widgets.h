@@ -34,7 +34,7 @@ engine::Button* PillButton(engine::GameObject* parent, const char* name, engine:
 engine::Slider* LoadingBar(engine::GameObject* parent, const char* name, engine::Vector2 position);
 // A full-screen dimmer that swallows touches, as the first child of a popup.
 engine::GameObject* Dimmer(engine::GameObject* popup);
-// A centred card of `size`, returned for its contents.
+// A centred card of `size`, returned for its contents; shrunk to fit a low window's height.
 engine::GameObject* Card(engine::GameObject* popup, engine::Vector2 size, float y = 0.0f);
 // A line of text centred at `position` of its parent's centre.
 engine::Text* Label(engine::GameObject* parent, const char* name, engine::Vector2 position,

@@ -1,5 +1,7 @@
 #include "app/scene/game_screen_layout.h"
 
+#include <algorithm>
+
 #include "app/scene/ad_placeholder_view.h"
 #include "app/scene/game_road_screen.h"
 #include "app/scene/game_templates.h"
@@ -18,6 +20,8 @@ constexpr float kBarButtonInset = 100.0f;
 constexpr float kStripOverhang = 40.0f;
 // Room above the column's first button for the hint count's badge.
 constexpr float kToolColumnTopMargin = 40.0f;
+// The least room between two buttons of the column; a low window shrinks the buttons to keep it.
+constexpr float kToolColumnGap = 12.0f;
 
 void PinTo(engine::RectTransform* rect, engine::Vector2 anchor, engine::Vector2 position,
            engine::Vector2 size) {
@@ -158,6 +162,7 @@ void GameScreenLayout::PlaceTall() {
     if (engine::RectTransform* b = toolButtons[slot].Get()) {
       PinTo(b, {(slot + 0.5f) / 5.0f, 0.5f}, {0.0f, 0.0f}, {kToolButtonSize, kToolButtonSize});
       b->SetPivot({0.5f, 0.5f});
+      b->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
   }
   if (engine::RectTransform* card = tipsAdCard.Get())
@@ -186,11 +191,15 @@ void GameScreenLayout::PlaceWide() {
   if (engine::RectTransform* bar = toolBar.Get())
     bar->SetPlacement({1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, kWideTrayHeight},
                       {kToolColumnWidth, -kWideTrayHeight - kToolColumnTopMargin});
+  const float slotHeight = (ScreenSize().y - kWideTrayHeight - kToolColumnTopMargin) /
+                           static_cast<float>(toolButtons.size());
+  const float buttonScale = std::clamp(slotHeight / (kToolButtonSize + kToolColumnGap), 0.1f, 1.0f);
   for (int slot = 0; slot < static_cast<int>(toolButtons.size()); ++slot) {
     if (engine::RectTransform* b = toolButtons[slot].Get()) {
       PinTo(b, {0.5f, 1.0f - (slot + 0.5f) / 5.0f}, {0.0f, 0.0f},
             {kToolButtonSize, kToolButtonSize});
       b->SetPivot({0.5f, 0.5f});
+      b->SetLocalScale({buttonScale, buttonScale, 1.0f});
     }
   }
   // Beside the hint button, at the top of the tool column.

@@ -7,8 +7,9 @@
 //    whole screen sits above it. A finished puzzle keeps the place it was played in: its
 //    completion hides the banner while the finished picture moves into place.
 //  - Tall window: top bar, board, tool bar over the board's lower edge, tray at the bottom.
-//  - Wide window: the top bar becomes a left column and the tool bar a right column, the tray a
-//    lower strip between them, and the board takes the whole height left above the tray.
+//  - Wide window: the top bar becomes a left column and the tool bar a right column (its buttons
+//    shrunk in a low window), the tray a lower strip between them, and the board takes the
+//    whole height left above the tray.
 //  - The end-of-puzzle panel and the finished picture: see EndPanelLayout. In a wide window the
 //    board area slides left with the picture while the panel slides in; after a change of shape
 //    a finished picture is put where that shape's completion leaves it.

@@ -1,6 +1,7 @@
 // The game screen's layout after the window changes size under a running game, and in landscape.
 
 #include <algorithm>
+#include <string>
 
 #include "app/scene/ad_placeholder_view.h"
 #include "defect_test_support.h"
@@ -183,6 +184,23 @@ TEST_F(DefectLayoutLandscapeTest, AWideWindowPutsTheBarsBesideTheBoard) {
   EXPECT_NEAR(ScreenRectOf("TopGroup").width, 540.0f, 0.5f);  // a bar across the top again
   Resize(1280, 720);
   ExpectWideLayout(1280.0f, 720.0f, bannerTop);
+}
+
+// In a low wide window the tool column's five buttons shrink to stay apart inside the column.
+TEST_F(DefectLayoutLandscapeTest, ALowWideWindowKeepsTheToolButtonsApart) {
+  Open();
+  ShowBanner();
+  Resize(2400, 720);
+  const engine::Rect column = ScreenRectOf("ToolBar");
+  float below = column.y + column.height;
+  for (const char* name :
+       {"HintButton", "ClearButton", "SortButton", "ShowPictureButton", "ChangeBGButton"}) {
+    const engine::Rect button = ScreenRectOf((std::string("ToolBar/") + name).c_str());
+    EXPECT_LE(button.y + button.height, below) << name;
+    EXPECT_GE(button.y, column.y - 0.5f) << name;
+    EXPECT_GT(button.height, 40.0f) << name;
+    below = button.y;
+  }
 }
 
 TEST_F(DefectLayoutTest, AResizeToAWideWindowPutsTheBarsBesideTheBoard) {

@@ -47,14 +47,6 @@ namespace Repositories = Veltrane::TesselonEngine::Repositories;
 namespace Services = Veltrane::TesselonEngine::Services;
 namespace Tween = Veltrane::TesselonEngine::Tween;
 
-void AddScaledCanvas(engine::GameObject* object, int sortOrder) {
-  object->AddComponent<engine::Canvas>()->SetSortOrder(sortOrder);
-  auto* scaler = object->AddComponent<engine::CanvasScaler>();
-  scaler->SetScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(Theme::kReferenceResolution);
-  scaler->SetMatchWidthOrHeight(Theme::kMatchWidthOrHeight);
-}
-
 // A menu canvas whose content slides between `away` (switched off) and the centre.
 template <class Controller>
 Controller* BuildCanvas(const std::string& name, int sortOrder, bool active, engine::Vector2 away) {

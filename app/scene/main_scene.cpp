@@ -55,14 +55,6 @@ namespace Services = Veltrane::TesselonEngine::Services;
 using Tesselon::Scripts::Menu::MenuControllers::GameMenuController;
 using Tesselon::Scripts::Menu::MenuControllers::PopupMenuController;
 
-void AddScaledCanvas(engine::GameObject* object, int sortOrder) {
-  object->AddComponent<engine::Canvas>()->SetSortOrder(sortOrder);
-  auto* scaler = object->AddComponent<engine::CanvasScaler>();
-  scaler->SetScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(Theme::kReferenceResolution);
-  scaler->SetMatchWidthOrHeight(Theme::kMatchWidthOrHeight);
-}
-
 void BuildBackground() {
   engine::GameObject* canvas = Ui::Child(kBackgroundCanvasName, nullptr);
   AddScaledCanvas(canvas, Theme::kBackgroundSortOrder);
@@ -206,6 +198,14 @@ void InstallServiceHooks() {
   GameMenuController::puzzlePanelRectSink = [](const engine::Rect& rect) {
     Veltrane::TesselonEngine::Tools::Settings::PuzzleSettings::PuzzlePanelRect = rect;
   };
+}
+
+void AddScaledCanvas(engine::GameObject* object, int sortOrder) {
+  object->AddComponent<engine::Canvas>()->SetSortOrder(sortOrder);
+  auto* scaler = object->AddComponent<engine::CanvasScaler>();
+  scaler->SetScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution(Theme::kReferenceResolution);
+  scaler->SetMatchWidthOrHeight(Theme::kMatchWidthOrHeight);
 }
 
 void UninstallServiceHooks() {

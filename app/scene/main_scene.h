@@ -48,15 +48,18 @@ struct MainSceneOptions {
   bool startOnGame = false;
 };
 
-// Joins the screen framework to the services: overlays' back sounds play through the audio
-// service, controllers find overlay templates in the data hub, and the gameplay canvas's board
-// area goes to the board's settings table. Idempotent.
 // The data hub with the shipped presets, sounds and effects, and the audio and effect services:
 // what every scene that plays a game needs.
 Veltrane::TesselonEngine::Services::DataHandler* BuildDataServices(
     const std::shared_ptr<engine::AudioDevice>& device,
     std::shared_ptr<Veltrane::TesselonEngine::Repositories::CategoriesRepository> categories);
 
+// A canvas at `sortOrder` that scales with the screen from the reference resolution.
+void AddScaledCanvas(engine::GameObject* object, int sortOrder);
+
+// Joins the screen framework to the services: overlays' back sounds play through the audio
+// service, controllers find overlay templates in the data hub, and the gameplay canvas's board
+// area goes to the board's settings table. Idempotent.
 void InstallServiceHooks();
 void UninstallServiceHooks();
 

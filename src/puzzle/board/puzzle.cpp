@@ -319,8 +319,11 @@ void Puzzle::Clear() {
     piece->ResetToDefault();
     piece->SetPointerEventsEnabled(true);
     engine::GameObject* go = piece->GetGameObject();
-    go->SetParent(GetGameObject(), false);
-    go->SetAsLastSibling();
+    // A board torn down with its screen takes back no piece: one being freed stays where it is.
+    if (!go->IsDestroyed() && !GetGameObject()->IsDestroyed()) {
+      go->SetParent(GetGameObject(), false);
+      go->SetAsLastSibling();
+    }
     piece->GetTransform()->SetLocalScale(engine::Vector3::One());
     go->SetActive(false);
   }

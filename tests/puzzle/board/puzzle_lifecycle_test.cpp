@@ -118,6 +118,27 @@ TEST_F(PuzzleLifecycleTest, ClearResetsEveryPieceOfTheGame) {
   }
 }
 
+// Clears the board when switched off, as a game screen does when it closes.
+class ClearOnDisable : public engine::Component {
+ public:
+  Puzzle* board = nullptr;
+  void OnDeactivated() override { board->Clear(); }
+};
+
+TEST_F(PuzzleLifecycleTest, ClearWhileTheBoardIsTornDownMovesNoPiece) {
+  Start(3, 3);
+  engine::GameObject* tray = engine::GameObject::CreateWith<engine::RectTransform>("Tray");
+  PuzzlePiece* loose = At(1, 1);
+  loose->GetGameObject()->SetParent(tray, false);
+  board->GetGameObject()->AddComponent<ClearOnDisable>()->board = board;
+  engine::LogCapture log;
+  engine::Destroy(board->GetGameObject());
+  runner->RunFrames(1);
+  EXPECT_TRUE(log.Texts().empty()) << ::testing::PrintToString(log.Texts());
+  ASSERT_EQ(tray->ChildCount(), 1);
+  EXPECT_FALSE(tray->GetChild(0)->ActiveSelf());
+}
+
 TEST_F(PuzzleLifecycleTest, ClearOrRestartDuringABuildStopsIt) {
   Record();
   board->Initialize(Cut(6, 6), {}, nullptr, kCell);

@@ -25,9 +25,7 @@ void GameplayMenuController::OnCreated() {
   if (Gameplay::PuzzleOverlay* overlay = GetOverlay<Gameplay::PuzzleOverlay>()) {
     puzzleOverlay = overlay->HandleOf<Gameplay::PuzzleOverlay>();
     const auto self = HandleOf<GameplayMenuController>();
-    overlay->OnPuzzleComplete += [self] {
-      if (GameplayMenuController* c = self.Get()) c->OnPuzzleComplete();
-    };
+    Subscriptions() += overlay->OnPuzzleComplete.Connect([this] { OnPuzzleComplete(); });
     overlay->CurrentSaveKey = [self] {
       const GameplayMenuController* c = self.Get();
       return c != nullptr ? c->CurrentSaveKey() : std::string();
@@ -39,9 +37,7 @@ void GameplayMenuController::OnCreated() {
       nextButtonCanvasGroup = group->HandleOf<engine::CanvasGroup>();
     if (auto* tween = object->GetComponent<Tween::TweenBase>())
       nextButtonTween = tween->HandleOf<Tween::TweenBase>();
-    button->onClick.AddListener([self = HandleOf<GameplayMenuController>()] {
-      if (GameplayMenuController* c = self.Get()) c->NextButtonOnClick();
-    });
+    Subscriptions() += button->onClick.Connect([this] { NextButtonOnClick(); });
   }
 }
 

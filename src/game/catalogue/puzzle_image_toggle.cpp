@@ -13,9 +13,7 @@ void PuzzleImageToggle::OnCreated() {
     if (auto* own = GetComponent<engine::Button>()) button = own->HandleOf<engine::Button>();
   }
   if (engine::Button* b = button.Get()) {
-    b->onClick.AddListener([self = HandleOf<PuzzleImageToggle>()] {
-      if (PuzzleImageToggle* t = self.Get()) t->ToggleState();
-    });
+    Subscriptions() += b->onClick.Connect([this] { ToggleState(); });
   }
 }
 

@@ -20,22 +20,15 @@ void PuzzleOverlay::OnCreated() {
     if (dynamic_cast<Menu::GameplayMenuController*>(controller) != nullptr)
       gameplayMenuController = controller->GetHandle();
   }
-  const auto self = HandleOf<PuzzleOverlay>();
   if (Puzzle* board = puzzle.Get()) {
-    board->OnPuzzleInitialized += [self](bool again) {
-      if (PuzzleOverlay* o = self.Get()) o->OnPuzzleInitialized(again);
-    };
-    board->OnPuzzlePieceCreated += [self](PuzzlePiece* piece) {
-      if (PuzzleOverlay* o = self.Get()) o->OnPuzzlePieceCreated(piece);
-    };
-    board->OnPuzzleClearedValues += [self] {
-      if (PuzzleOverlay* o = self.Get()) o->OnPuzzleClearedValues();
-    };
+    Subscriptions() +=
+        board->OnPuzzleInitialized.Connect([this](bool again) { OnPuzzleInitialized(again); });
+    Subscriptions() += board->OnPuzzlePieceCreated.Connect(
+        [this](PuzzlePiece* piece) { OnPuzzlePieceCreated(piece); });
+    Subscriptions() += board->OnPuzzleClearedValues.Connect([this] { OnPuzzleClearedValues(); });
   }
   if (engine::Button* back = backButton.Get()) {
-    back->onClick.AddListener([self] {
-      if (PuzzleOverlay* o = self.Get()) o->OnBack();
-    });
+    Subscriptions() += back->onClick.Connect([this] { OnBack(); });
   }
   if (PuzzleImageToggle* toggle = puzzleImageToggle.Get()) {
     const auto image = puzzleImage;
@@ -44,9 +37,7 @@ void PuzzleOverlay::OnCreated() {
     });
   }
   if (engine::Button* filter = filterPuzzlePiecesButton.Get()) {
-    filter->onClick.AddListener([self] {
-      if (PuzzleOverlay* o = self.Get()) o->FilterPuzzlePieces();
-    });
+    Subscriptions() += filter->onClick.Connect([this] { FilterPuzzlePieces(); });
   }
 }
 
@@ -89,20 +80,20 @@ void PuzzleOverlay::OnPuzzleInitialized(bool /*reinitialized*/) {
 void PuzzleOverlay::OnPuzzlePieceCreated(PuzzlePiece* piece) {
   if (piece == nullptr) return;
   piece->SetRestrictionWorldRect(worldRect);
-  const auto self = HandleOf<PuzzleOverlay>();
   using Handler = void (PuzzleOverlay::*)(PuzzlePiece*, PuzzlePieceEventOrigin);
-  auto forward = [self](Handler handler) {
-    return [self, handler](PuzzlePiece* p, PuzzlePieceEventOrigin origin) {
-      if (PuzzleOverlay* o = self.Get()) (o->*handler)(p, origin);
+  auto forward = [this](Handler handler) {
+    return [this, handler](PuzzlePiece* p, PuzzlePieceEventOrigin origin) {
+      (this->*handler)(p, origin);
     };
   };
-  piece->OnSnappedToPuzzleCluster += forward(&PuzzleOverlay::OnSnappedToCluster);
-  piece->OnRotated += forward(&PuzzleOverlay::OnPuzzlePieceRotated);
-  piece->OnSnappedToPuzzleBoard += forward(&PuzzleOverlay::OnSnappedToGrid);
+  Subscriptions() +=
+      piece->OnSnappedToPuzzleCluster.Connect(forward(&PuzzleOverlay::OnSnappedToCluster));
+  Subscriptions() += piece->OnRotated.Connect(forward(&PuzzleOverlay::OnPuzzlePieceRotated));
+  Subscriptions() +=
+      piece->OnSnappedToPuzzleBoard.Connect(forward(&PuzzleOverlay::OnSnappedToGrid));
   if (auto* interaction = piece->GetComponent<PuzzlePieceInteraction>()) {
-    interaction->OnPiecePointerUp += [self](engine::PointerEventData& e, PuzzlePiece* p) {
-      if (PuzzleOverlay* o = self.Get()) o->OnPieceReleased(e, p);
-    };
+    Subscriptions() += interaction->OnPiecePointerUp.Connect(
+        [this](engine::PointerEventData& e, PuzzlePiece* p) { OnPieceReleased(e, p); });
   }
 }
 

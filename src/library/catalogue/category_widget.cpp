@@ -9,9 +9,7 @@ namespace Veltrane::TesselonEngine::Menu {
 void CategoryWidget::OnCreated() {
   MenuWidget::OnCreated();
   if (engine::Button* b = button.Get()) {
-    b->onClick.AddListener([self = HandleOf<CategoryWidget>()] {
-      if (CategoryWidget* w = self.Get()) w->OnClick();
-    });
+    Subscriptions() += b->onClick.Connect([this] { OnClick(); });
   }
   if (!iconAspectRatioFitter.IsAlive() && icon.Get() != nullptr) {
     if (auto* fitter = icon.Get()->GetComponent<engine::AspectRatioFitter>())

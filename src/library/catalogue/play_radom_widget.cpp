@@ -14,9 +14,7 @@ void PlayRadomWidget::OnCreated() {
       iconAspectRatioFitter = fitter->HandleOf<engine::AspectRatioFitter>();
   }
   if (engine::Button* b = button.Get()) {
-    b->onClick.AddListener([self = HandleOf<PlayRadomWidget>()] {
-      if (PlayRadomWidget* w = self.Get()) w->OnClick();
-    });
+    Subscriptions() += b->onClick.Connect([this] { OnClick(); });
   }
 }
 

@@ -11,9 +11,7 @@ void PuzzleItemWidget::OnCreated() {
       iconAspectRatioFitter = fitter->HandleOf<engine::AspectRatioFitter>();
   }
   if (engine::Button* b = button.Get()) {
-    b->onClick.AddListener([self = HandleOf<PuzzleItemWidget>()] {
-      if (PuzzleItemWidget* w = self.Get()) w->OnButtonClick();
-    });
+    Subscriptions() += b->onClick.Connect([this] { OnButtonClick(); });
   }
 }
 

@@ -14,9 +14,7 @@ void PuzzleSettingWidget::OnCreated() {
     if (auto* own = GetComponent<engine::Button>()) button = own->HandleOf<engine::Button>();
   }
   if (engine::Button* b = button.Get()) {
-    b->onClick.AddListener([self = HandleOf<PuzzleSettingWidget>()] {
-      if (PuzzleSettingWidget* w = self.Get()) w->OpenPuzzle();
-    });
+    Subscriptions() += b->onClick.Connect([this] { OpenPuzzle(); });
   }
   if (auto* item = GetGameObject()->GetComponentInParent<PuzzleItemWidget>(true))
     puzzleItemWidget = item->GetHandle();

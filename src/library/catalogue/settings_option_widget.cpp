@@ -9,35 +9,16 @@ namespace Veltrane::TesselonEngine::Menu {
 using Services::SettingsOptions;
 using Services::SettingsService;
 
-SettingsOptionWidget::~SettingsOptionWidget() {
-  Unsubscribe();
-}
-
 void SettingsOptionWidget::OnCreated() {
   MenuWidget::OnCreated();
-  const auto self = HandleOf<SettingsOptionWidget>();
   if (engine::Button* b = button.Get()) {
-    b->onClick.AddListener([self] {
-      if (SettingsOptionWidget* w = self.Get()) w->OnClick();
-    });
+    Subscriptions() += b->onClick.Connect([this] { OnClick(); });
   }
-  subscription_ = SettingsService::OnSettingsChanged.Subscribe([self](SettingsOptions o, bool v) {
-    if (SettingsOptionWidget* w = self.Get()) w->OnSettingChanged(o, v);
-  });
+  Subscriptions() += SettingsService::OnSettingsChanged.Connect(
+      [this](SettingsOptions o, bool v) { OnSettingChanged(o, v); });
   if (engine::Button* info = infoButton.Get()) {
-    info->onClick.AddListener([self] {
-      if (SettingsOptionWidget* w = self.Get()) w->OnInfoClick();
-    });
+    Subscriptions() += info->onClick.Connect([this] { OnInfoClick(); });
   }
-}
-
-void SettingsOptionWidget::OnDisposed() {
-  Unsubscribe();
-}
-
-void SettingsOptionWidget::Unsubscribe() {
-  if (subscription_ != 0) SettingsService::OnSettingsChanged.Unsubscribe(subscription_);
-  subscription_ = 0;
 }
 
 void SettingsOptionWidget::OnClick() {

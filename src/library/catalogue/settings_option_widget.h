@@ -17,7 +17,6 @@ namespace Veltrane::TesselonEngine::Menu {
 class SettingsOptionWidget : public MenuWidget {
  public:
   SettingsOptionWidget() = default;
-  ~SettingsOptionWidget() override;
 
   Services::SettingsOptions setting = Services::SettingsOptions::FreeSnap;
   engine::Handle<Tween::TweenBase> toggleTween;
@@ -33,11 +32,6 @@ class SettingsOptionWidget : public MenuWidget {
 
  protected:
   void OnCreated() override;
-  void OnDisposed() override;
-
- private:
-  void Unsubscribe();
-  Services::SettingsChangedEvent::Id subscription_ = 0;
 };
 
 }  // namespace Veltrane::TesselonEngine::Menu

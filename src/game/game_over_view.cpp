@@ -30,9 +30,7 @@ void GameOverView::OnCreated() {
     targetPos = rect->AnchoredPosition();
   }
   if (engine::Button* more = moreBtn.Get()) {
-    more->onClick.AddListener([self = HandleOf<GameOverView>()] {
-      if (GameOverView* view = self.Get()) view->OnClickedMoreButton();
-    });
+    Subscriptions() += more->onClick.Connect([this] { OnClickedMoreButton(); });
   }
 }
 

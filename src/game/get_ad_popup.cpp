@@ -16,9 +16,7 @@ using Veltrane::TesselonEngine::Tools::Settings::InternalAppSettings;
 
 void GetADPopup::OnCreated() {
   if (engine::Button* button = wacthAdButton.Get()) {
-    button->onClick.AddListener([self = HandleOf<GetADPopup>()] {
-      if (GetADPopup* popup = self.Get()) popup->OnClickWatchAd();
-    });
+    Subscriptions() += button->onClick.Connect([this] { OnClickWatchAd(); });
   }
 }
 

@@ -17,11 +17,8 @@ namespace Hooks = Veltrane::TesselonEngine::Gameplay::Hooks;
 }  // namespace
 
 void GetTipsAdItem::OnCreated() {
-  const engine::Handle<GetTipsAdItem> self = HandleOf<GetTipsAdItem>();
   if (engine::Button* button = adButton.Get()) {
-    button->onClick.AddListener([self] {
-      if (GetTipsAdItem* s = self.Get()) s->OnAdButtonClicked();
-    });
+    Subscriptions() += button->onClick.Connect([this] { OnAdButtonClicked(); });
   }
 }
 

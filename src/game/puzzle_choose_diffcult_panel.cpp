@@ -67,27 +67,20 @@ void PuzzleChooseDiffcultPanel::OnCreated() {
     pictrueDefSize = picture->SizeDelta();
     pictrueDefPos = picture->AnchoredPosition();
   }
-  const auto self = HandleOf<PuzzleChooseDiffcultPanel>();
   if (engine::HorizontalLayoutGroup* group = smallLayoutGroup.Get()) {
     engine::GameObject* entries = group->GetGameObject();
     for (int i = 0; i < entries->ChildCount(); ++i) {
       engine::GameObject* child = entries->GetChild(i);
       engine::Button* button = child->GetComponent<engine::Button>();
       if (button == nullptr) button = child->AddComponent<engine::Button>();
-      button->onClick.AddListener([self, i] {
-        if (PuzzleChooseDiffcultPanel* panel = self.Get()) panel->SetCenterItem(i);
-      });
+      Subscriptions() += button->onClick.Connect([this, i] { SetCenterItem(i); });
     }
   }
   if (engine::Button* save = savePicBtn.Get()) {
-    save->onClick.AddListener([self] {
-      if (PuzzleChooseDiffcultPanel* panel = self.Get()) panel->OnPicSaveClick();
-    });
+    Subscriptions() += save->onClick.Connect([this] { OnPicSaveClick(); });
   }
   if (engine::Button* share = sharePicBtn.Get()) {
-    share->onClick.AddListener([self] {
-      if (PuzzleChooseDiffcultPanel* panel = self.Get()) panel->OnPicShareClick();
-    });
+    Subscriptions() += share->onClick.Connect([this] { OnPicShareClick(); });
   }
 }
 

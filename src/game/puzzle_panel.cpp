@@ -139,13 +139,12 @@ void PuzzlePanel::OnPuzzlePieceCreated(PuzzlePiece* piece) {
   if (piece == nullptr || !disableWhenDraggingMultiplePieces) return;
   auto* interaction = piece->GetComponent<PuzzlePieceInteraction>();
   if (interaction == nullptr) return;
-  engine::Handle<PuzzlePanel> self = HandleOf<PuzzlePanel>();
-  interaction->OnPieceDrag += [self](engine::PointerEventData& pointer, PuzzlePiece* p) {
-    if (PuzzlePanel* panel = self.Get()) panel->OnPieceDrag(pointer, p);
-  };
-  interaction->OnPiecePointerUp += [self](engine::PointerEventData& pointer, PuzzlePiece* p) {
-    if (PuzzlePanel* panel = self.Get()) panel->OnPointerUpFromPiece(pointer, p);
-  };
+  Subscriptions() += interaction->OnPieceDrag.Connect(
+      [this](engine::PointerEventData& pointer, PuzzlePiece* p) { OnPieceDrag(pointer, p); });
+  Subscriptions() += interaction->OnPiecePointerUp.Connect(
+      [this](engine::PointerEventData& pointer, PuzzlePiece* p) {
+        OnPointerUpFromPiece(pointer, p);
+      });
 }
 
 void PuzzlePanel::OnPieceDrag(engine::PointerEventData& /*eventData*/, PuzzlePiece* /*piece*/) {

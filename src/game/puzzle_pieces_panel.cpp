@@ -32,19 +32,14 @@ void PuzzlePiecesPanel::OnCreated() {
   Menu::MenuWidget::OnCreated();
   if (auto* rt = GetRectTransform()) rectTransform_ = rt->HandleOf<engine::RectTransform>();
   movingPieces.clear();
-  const engine::Handle<PuzzlePiecesPanel> self = HandleOf<PuzzlePiecesPanel>();
   if (Puzzle* board = puzzle.Get()) {
-    board->OnPuzzlePieceCreated.Add([self](PuzzlePiece* piece) {
-      if (PuzzlePiecesPanel* s = self.Get()) s->OnPuzzlePieceCreated(piece);
-    });
-    board->OnPuzzleClearedValues.Add([self] {
-      if (PuzzlePiecesPanel* s = self.Get()) s->OnPuzzleClearedValue();
-    });
+    Subscriptions() += board->OnPuzzlePieceCreated.Connect(
+        [this](PuzzlePiece* piece) { OnPuzzlePieceCreated(piece); });
+    Subscriptions() += board->OnPuzzleClearedValues.Connect([this] { OnPuzzleClearedValue(); });
   }
   if (PuzzlePanel* viewport = puzzlePanel.Get()) {
-    viewport->OnScaleUpdate.Add([self](float scale) {
-      if (PuzzlePiecesPanel* s = self.Get()) s->OnPuzzlePanelScaleUpdated(scale);
-    });
+    Subscriptions() +=
+        viewport->OnScaleUpdate.Connect([this](float scale) { OnPuzzlePanelScaleUpdated(scale); });
   }
   if (engine::RectTransform* rt = rectTransform_.Get()) parentWorldCorners = rt->GetWorldCorners();
 }
@@ -52,10 +47,8 @@ void PuzzlePiecesPanel::OnCreated() {
 void PuzzlePiecesPanel::OnStarted() {
   engine::ScrollRect* scroll = scorllRect.Get();
   if (scroll == nullptr) return;
-  const engine::Handle<PuzzlePiecesPanel> self = HandleOf<PuzzlePiecesPanel>();
-  scroll->onValueChanged.AddListener([self](engine::Vector2) {
-    if (PuzzlePiecesPanel* s = self.Get()) s->UpdateShowPieces();
-  });
+  Subscriptions() +=
+      scroll->onValueChanged.Connect([this](engine::Vector2) { UpdateShowPieces(); });
   if (engine::RectTransform* viewport = scroll->Viewport())
     viewportCorners = viewport->GetWorldCorners();
 }
@@ -64,16 +57,12 @@ void PuzzlePiecesPanel::OnPuzzlePieceCreated(PuzzlePiece* piece) {
   if (piece == nullptr) return;
   auto* interaction = piece->GetComponent<PuzzlePieceInteraction>();
   if (interaction == nullptr) return;
-  const engine::Handle<PuzzlePiecesPanel> self = HandleOf<PuzzlePiecesPanel>();
-  interaction->OnPiecePointerDown.Add([self](engine::PointerEventData& e, PuzzlePiece* p) {
-    if (PuzzlePiecesPanel* s = self.Get()) s->OnPiecePointerDown(e, p);
-  });
-  interaction->OnPieceDrag.Add([self](engine::PointerEventData& e, PuzzlePiece* p) {
-    if (PuzzlePiecesPanel* s = self.Get()) s->OnPieceDrag(e, p);
-  });
-  interaction->OnPiecePointerUp.Add([self](engine::PointerEventData& e, PuzzlePiece* p) {
-    if (PuzzlePiecesPanel* s = self.Get()) s->OnPiecePointerUp(e, p);
-  });
+  Subscriptions() += interaction->OnPiecePointerDown.Connect(
+      [this](engine::PointerEventData& e, PuzzlePiece* p) { OnPiecePointerDown(e, p); });
+  Subscriptions() += interaction->OnPieceDrag.Connect(
+      [this](engine::PointerEventData& e, PuzzlePiece* p) { OnPieceDrag(e, p); });
+  Subscriptions() += interaction->OnPiecePointerUp.Connect(
+      [this](engine::PointerEventData& e, PuzzlePiece* p) { OnPiecePointerUp(e, p); });
   interaction->triggerDropEvents = false;
 }
 

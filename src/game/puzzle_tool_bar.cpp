@@ -39,17 +39,13 @@ void PuzzleToolBar::OnCreated() {
   autoSnapCount = engine::Preferences().GetInt(kTipCountKey, kStartTipCount);
   if (autoSnapCount < 0) autoSnapCount = 0;
   RefreshTipCountView(autoSnapCount);
-  const engine::Handle<PuzzleToolBar> self = HandleOf<PuzzleToolBar>();
   if (Puzzle* board = puzzle.Get()) {
     // The tool bar is the one listener of these two events.
     board->OnPuzzleAllConerFill.Clear();
-    board->OnPuzzleAllConerFill.Add([self](bool isAllFill) {
-      if (PuzzleToolBar* s = self.Get()) s->AllCornerOnBoard(isAllFill);
-    });
+    Subscriptions() += board->OnPuzzleAllConerFill.Connect(
+        [this](bool isAllFill) { AllCornerOnBoard(isAllFill); });
     board->OnPuzzleSnap.Clear();
-    board->OnPuzzleSnap.Add([self] {
-      if (PuzzleToolBar* s = self.Get()) s->OnPuzzleSnap();
-    });
+    Subscriptions() += board->OnPuzzleSnap.Connect([this] { OnPuzzleSnap(); });
   }
 }
 

@@ -6,9 +6,7 @@ void CustomToggleComponent::OnCreated() {
   engine::Toggle* own = GetComponent<engine::Toggle>();
   if (own == nullptr) return;
   toggle = own->HandleOf<engine::Toggle>();
-  own->onValueChanged.AddListener([self = HandleOf<CustomToggleComponent>()](bool isOn) {
-    if (CustomToggleComponent* look = self.Get()) look->OnValueChanged(isOn);
-  });
+  Subscriptions() += own->onValueChanged.Connect([this](bool isOn) { OnValueChanged(isOn); });
 }
 
 void CustomToggleComponent::OnValueChanged(bool isOn) {

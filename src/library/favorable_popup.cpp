@@ -23,9 +23,7 @@ void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
 
 void FavorablePopup::OnCreated() {
   if (engine::Button* ok = btnOK.Get()) {
-    ok->onClick.AddListener([self = HandleOf<FavorablePopup>()] {
-      if (FavorablePopup* popup = self.Get()) popup->OnOkClicked();
-    });
+    Subscriptions() += ok->onClick.Connect([this] { OnOkClicked(); });
   }
   for (size_t i = 0; i < starItems.size(); ++i) {
     FavorableStarItem* star = starItems[i].Get();

@@ -25,9 +25,7 @@ using AppSettings = Veltrane::TesselonEngine::Tools::Settings::InternalAppSettin
 void GemGroupItem::OnCreated() {
   if (auto* button = GetComponent<engine::Button>()) {
     clickButton = button->HandleOf<engine::Button>();
-    button->onClick.AddListener([self = HandleOf<GemGroupItem>()] {
-      if (GemGroupItem* item = self.Get()) item->OnClickButton();
-    });
+    Subscriptions() += button->onClick.Connect([this] { OnClickButton(); });
   }
   coinsChanged = MessageHandler<>([self = HandleOf<GemGroupItem>()] {
     if (GemGroupItem* item = self.Get()) item->RefrashGemCount();

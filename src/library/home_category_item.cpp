@@ -12,9 +12,7 @@ void HomeCategoryItem::Init(ClickCallback callback) {
   engine::Button* button = GetComponent<engine::Button>();
   if (button == nullptr || buttonHooked) return;
   buttonHooked = true;
-  button->onClick.AddListener([self = HandleOf<HomeCategoryItem>()] {
-    if (HomeCategoryItem* item = self.Get()) item->OnButtonClicked();
-  });
+  Subscriptions() += button->onClick.Connect([this] { OnButtonClicked(); });
 }
 
 void HomeCategoryItem::SetItemData(std::shared_ptr<engine::ListItemData> record) {

@@ -11,9 +11,7 @@ void HomePageItem::Init(std::function<void(int itemId)> callback) {
   engine::Button* button = GetComponent<engine::Button>();
   if (button == nullptr || buttonHooked) return;
   buttonHooked = true;
-  button->onClick.AddListener([self = HandleOf<HomePageItem>()] {
-    if (HomePageItem* item = self.Get()) item->OnButtonClicked();
-  });
+  Subscriptions() += button->onClick.Connect([this] { OnButtonClicked(); });
 }
 
 void HomePageItem::SetItemData(std::shared_ptr<DataSource::HomePageItemViewData> record) {

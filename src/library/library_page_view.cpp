@@ -78,12 +78,9 @@ void LibraryPageView::SetDefaultView() {
         return view != nullptr ? view->OnGetItemByIndex(l, index) : nullptr;
       },
       params);
-  list->onEndDrag.AddListener([self] {
-    if (LibraryPageView* view = self.Get()) view->OnEndDrag();
-  });
-  list->onSnapNearestChanged.AddListener([self](engine::ListView& l, engine::ListItemView* item) {
-    if (LibraryPageView* view = self.Get()) view->OnSnapNearestChanged(l, item);
-  });
+  Subscriptions() += list->onEndDrag.Connect([this] { OnEndDrag(); });
+  Subscriptions() += list->onSnapNearestChanged.Connect(
+      [this](engine::ListView& l, engine::ListItemView* item) { OnSnapNearestChanged(l, item); });
   list->RefreshAllShownItem();
 }
 

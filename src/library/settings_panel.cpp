@@ -67,16 +67,12 @@ void SettingsPanel::OnCreated() {
   // The template gives the page neither tween nor canvas group, so the base only finds its
   // controller: the page shows and hides by activation.
   MenuOverlay::OnCreated();
-  const auto self = HandleOf<SettingsPanel>();
   if (engine::Toggle* music = toggleMusic.Get()) {
-    music->onValueChanged.AddListener([self](bool isOn) {
-      if (SettingsPanel* panel = self.Get()) panel->OnToggleMusic(isOn);
-    });
+    Subscriptions() += music->onValueChanged.Connect([this](bool isOn) { OnToggleMusic(isOn); });
   }
   if (engine::Toggle* vibration = toggleVibration.Get()) {
-    vibration->onValueChanged.AddListener([self](bool isOn) {
-      if (SettingsPanel* panel = self.Get()) panel->OnToggleVibrate(isOn);
-    });
+    Subscriptions() +=
+        vibration->onValueChanged.Connect([this](bool isOn) { OnToggleVibrate(isOn); });
   }
   if (engine::Toggle* music = toggleMusic.Get()) music->SetIsOn(!AudioService::IsMusicMute());
   if (engine::Toggle* vibration = toggleVibration.Get())

@@ -10,9 +10,7 @@ void TreeViewItemHead::Init() {
   engine::Button* button = mButton.Get();
   if (button == nullptr) return;
   hooked = true;
-  button->onClick.AddListener([self = HandleOf<TreeViewItemHead>()] {
-    if (TreeViewItemHead* head = self.Get()) head->OnButtonClicked();
-  });
+  Subscriptions() += button->onClick.Connect([this] { OnButtonClicked(); });
 }
 
 void TreeViewItemHead::SetItemData(int treeItemIndex, bool expanded) {

@@ -81,9 +81,8 @@ void MenuController::Initialize() {
   tween = slide != nullptr ? slide->HandleOf<Tween::PositionTween>()
                            : engine::Handle<Tween::PositionTween>();
   if (slide != nullptr) {
-    slide->_onProgress.AddListener([self = HandleOf<MenuController>()](float progress) {
-      if (MenuController* controller = self.Get()) controller->OnTweenProgress(progress);
-    });
+    Subscriptions() +=
+        slide->_onProgress.Connect([this](float progress) { OnTweenProgress(progress); });
   }
 
   Registry& controllers = MutableControllers();

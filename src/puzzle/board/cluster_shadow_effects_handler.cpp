@@ -18,10 +18,8 @@ BaseClusterShadowEffect* ClustersShadowEffectHandler::EffectOf(
 
 void ClustersShadowEffectHandler::OnPuzzlePieceCreated(PuzzlePiece* piece) {
   if (piece == nullptr) return;
-  engine::Handle<ClustersShadowEffectHandler> self = HandleOf<ClustersShadowEffectHandler>();
-  piece->OnSnappedToPuzzleCluster.Add([self](PuzzlePiece* p, PuzzlePieceEventOrigin) {
-    if (ClustersShadowEffectHandler* h = self.Get()) h->OnPuzzlePieceSnappedToCluster(p);
-  });
+  Subscriptions() += piece->OnSnappedToPuzzleCluster.Connect(
+      [this](PuzzlePiece* p, PuzzlePieceEventOrigin) { OnPuzzlePieceSnappedToCluster(p); });
 }
 
 void ClustersShadowEffectHandler::OnPuzzlePieceSnappedToCluster(PuzzlePiece* piece) {

@@ -62,9 +62,10 @@ engine::Text* AddText(engine::GameObject* object, std::string text, int fontSize
 
 engine::Text* AddLocalizedText(engine::GameObject* object, std::string key, int fontSize,
                                engine::Color color, bool bold, engine::TextAnchor alignment) {
-  const bool words = std::any_of(key.begin(), key.end(), [](char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
-  });
+  const bool words =
+      key.size() > 1 && std::any_of(key.begin(), key.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+      });
   engine::Text* label = AddText(object, std::move(key), fontSize, color, bold, alignment);
   if (!words) return label;
   object->AddComponent<Veltrane::TesselonEngine::Localization::LocalizedText>();

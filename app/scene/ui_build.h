@@ -37,7 +37,8 @@ engine::Text* AddText(engine::GameObject* object, std::string text, int fontSize
                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // The same for a caption of the interface: the English text is its key in the "Common" table
 // and it follows the interface language, shrinking (to 3/5 of its size at most) where a
-// translation is wider than its box. Texts without letters ("<", "+10") stay as given.
+// translation is wider than its box. Texts without letters ("<", "+10") and one-letter signs (the
+// close "x") stay as given.
 engine::Text* AddLocalizedText(engine::GameObject* object, std::string key, int fontSize,
                                engine::Color color, bool bold = true,
                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);

@@ -11,6 +11,7 @@
 #include "services/localization_language_utility.h"
 #include "services/localization_manager.h"
 #include "services/localization_settings_service.h"
+#include "services/localization_text.h"
 
 namespace TesselonApp::testing {
 namespace {
@@ -66,6 +67,23 @@ TEST_F(LanguageAppTest, TheDesktopLocalePicksTheFirstLanguage) {
   ASSERT_NE(tab, nullptr);
   EXPECT_EQ(tab->GetComponent<engine::Text>()->GetText(), "Каждый день");
   EXPECT_EQ(tab->GetComponent<engine::Text>()->Language(), "ru");
+}
+
+// Every caption of every screen, hidden ones included, has its English text under its key: a
+// sign or a name routed through the table by mistake would be looked up and logged as missing.
+TEST_F(LanguageAppTest, EveryCaptionOfEveryScreenHasItsKey) {
+  SetDesktopLocale("en_US.UTF-8");
+  Launch();
+  const LocalizationManager* manager = LocalizationManager::Instance();
+  int captions = 0;
+  for (auto* caption : FindAll<Localization::LocalizedText>(true)) {
+    const engine::Text* text = caption->GetComponent<engine::Text>();
+    const std::string key =
+        !caption->LocalizationKey().empty() ? caption->LocalizationKey() : text->GetText();
+    EXPECT_TRUE(manager->ContainsKey(key)) << caption->GetGameObject()->Name() << ": " << key;
+    ++captions;
+  }
+  EXPECT_GT(captions, 40);
 }
 
 TEST_F(LanguageAppTest, TheSettingsArrowsChangeEveryCaptionAtOnceAndTheChoiceIsKept) {

@@ -22,6 +22,9 @@ struct SavedField {
   const char* key;
   T R::*member;
 };
+// Spelled out for compilers without deduction for aggregates (the fuzz build's clang).
+template <class R, class T>
+SavedField(const char*, T R::*) -> SavedField<R, T>;
 
 // The plain fields of each record, in saved order: the writer and the reader walk the same list.
 constexpr auto FieldsOf(const PlayedPuzzleData*) {

@@ -3,15 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/cpu_image.h"
-#include "engine/render/gl_context.h"
-#include "engine/render/gl_device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -21,35 +18,25 @@
 #include "puzzle/board/cluster_shadow_default_effect.h"
 #include "puzzle/board/puzzle_piece.h"
 #include "puzzle/board/puzzle_settings_table.h"
+#include "support/gl_test.h"
 
 namespace Veltrane::TesselonEngine::Gameplay {
 namespace {
 
-class ClusterShadowGl : public ::testing::Test {
+class ClusterShadowGl : public engine::testing_gl::GlTest<64, 64> {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    context_ = engine::GlContext::Create({.width = 64, .height = 64}, &error_).release();
-    if (context_ != nullptr) engine::SetDevice(std::make_unique<engine::GlDevice>(*context_));
-  }
-  static void TearDownTestSuite() {
-    engine::SetDevice(nullptr);
-    std::unique_ptr<engine::GlContext> doomed(context_);
-    context_ = nullptr;
-  }
   void SetUp() override {
-    if (context_ == nullptr) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << error_;
+    GlTest::SetUp();
+    if (!HasContext()) return;
     engine::SceneManager::Reset();
     saved_ = Tools::Settings::PuzzleSettings::PuzzlePiecePixelResolution;
     Tools::Settings::PuzzleSettings::PuzzlePiecePixelResolution = 16;
   }
   void TearDown() override {
-    if (context_ == nullptr) return;
+    if (!HasContext()) return;
     Tools::Settings::PuzzleSettings::PuzzlePiecePixelResolution = saved_;
     engine::SceneManager::Reset();
-    engine::RenderTexture::SetActive(nullptr);
-    engine::Texture::DestroyAll();
+    GlTest::TearDown();
   }
 
   // A piece of cell (x, y) whose mask tile is white on its left half only.
@@ -76,8 +63,6 @@ class ClusterShadowGl : public ::testing::Test {
     return piece;
   }
 
-  static inline engine::GlContext* context_ = nullptr;
-  static inline std::string error_;
   engine::Handle<engine::Texture> tile_;
   int saved_ = 0;
 };

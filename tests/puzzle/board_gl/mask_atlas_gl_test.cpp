@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +9,6 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/command_list.h"
-#include "engine/render/gl_context.h"
-#include "engine/render/gl_device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -28,6 +25,7 @@
 #include "puzzle/geometry/edge_preset_loader.h"
 #include "puzzle/geometry/puzzle_factory.h"
 #include "puzzle/geometry/puzzle_mesh_data_job.h"
+#include "support/gl_test.h"
 
 namespace Veltrane::TesselonEngine::Gameplay {
 namespace {
@@ -46,32 +44,25 @@ std::vector<Model::Edge> ShippedEdges() {
 }
 
 // Mask tiles and assembled pieces rendered on the GL device (llvmpipe offscreen) and read back.
-class MaskAtlasGl : public ::testing::Test {
+class MaskAtlasGl : public engine::testing_gl::GlTest<64, 64> {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    context_ = engine::GlContext::Create({.width = 64, .height = 64}, &error_).release();
-    if (context_ != nullptr) engine::SetDevice(std::make_unique<engine::GlDevice>(*context_));
-  }
   static void TearDownTestSuite() {
     engine::UiRender::Reset();
-    engine::SetDevice(nullptr);
-    std::unique_ptr<engine::GlContext> doomed(context_);
-    context_ = nullptr;
+    GlTest::TearDownTestSuite();
   }
   void SetUp() override {
-    if (context_ == nullptr) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << error_;
+    GlTest::SetUp();
+    if (!HasContext()) return;
     engine::SceneManager::Reset();
     engine::UiRender::Reset();
   }
   void TearDown() override {
-    if (context_ == nullptr) return;
+    if (!HasContext()) return;
     engine::SceneManager::Reset();
     engine::UiRender::Reset();
     engine::RenderTexture::SetActive(nullptr);
     engine::RenderTexture::ReleaseUnusedTemporaries();
-    engine::Texture::DestroyAll();
+    GlTest::TearDown();
     engine::Screen::Reset();
   }
 
@@ -85,8 +76,6 @@ class MaskAtlasGl : public ::testing::Test {
   // Red channel at (x, y from the bottom) of a readback.
   static int At(const CpuImage& img, int x, int y) { return img.GetPixel(x, img.height - 1 - y).r; }
 
-  static inline engine::GlContext* context_ = nullptr;
-  static inline std::string error_;
   Jobs::PuzzleMeshDataJob job_;
 };
 

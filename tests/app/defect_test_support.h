@@ -29,10 +29,14 @@ class GameScreenTest : public CleanEngineTest {
   using SaveGameService = Veltrane::TesselonEngine::Services::SaveGameService;
 
   virtual engine::Vector2 ScreenSize() const { return {540, 960}; }
+  // What must run before the scene is built (a content service for the library behind it).
+  virtual void BeforeScene() {}
 
   void SetUp() override {
     CleanEngineTest::SetUp();
     engine::DataFolder::Set(data.Path());
+    BeforeScene();
+    if (HasFatalFailure()) return;
     scene = std::make_unique<HeadlessMainScene>(
         HeadlessMainSceneOptions{.width = static_cast<int>(ScreenSize().x),
                                  .height = static_cast<int>(ScreenSize().y),

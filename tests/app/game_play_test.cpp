@@ -14,6 +14,7 @@
 #include "app/scene/game_templates.h"
 #include "app_test_support.h"
 #include "content/net_settings.h"
+#include "defect_test_support.h"
 #include "engine/input/input_injector.h"
 #include "engine/io/files.h"
 #include "engine/ui/button.h"
@@ -56,50 +57,27 @@ std::vector<std::string> GameErrors(const engine::LogCapture& logs) {
   return out;
 }
 
-engine::Vector2 Screen2(engine::Vector3 world) {
-  return {world.x, world.y};
-}
-
-class GamePlayTest : public CleanEngineTest {
+class GamePlayTest : public GameScreenTest {
  protected:
-  void SetUp() override {
-    CleanEngineTest::SetUp();
-    engine::DataFolder::Set(data.Path());
+  void BeforeScene() override {
     // The library behind the game screen asks the content service when the player goes back.
     ASSERT_TRUE(content.Start(data.Path() / kContentCacheFolder));
     ASSERT_TRUE(Tesselon::Scripts::Net::NetSettings::SetContentHost(content.BaseUrl()));
-    scene = std::make_unique<HeadlessMainScene>(HeadlessMainSceneOptions{.startOnGame = true});
-    inject = std::make_unique<engine::InputInjector>(engine::Input::System());
-    device = scene->AudioDevice();
-    runner = &scene->Runner();
-    panel = scene->FindGamePanel();
-    ASSERT_NE(panel, nullptr);
+  }
+  void SetUp() override {
+    GameScreenTest::SetUp();
+    if (HasFatalFailure()) return;
     // The screen's own timeline is read from the recording hooks' lines; the tray stays real.
     InstallRecordingHooks(panel->hooks);
   }
+  // The engine and the content settings are reset before the service stops.
   void TearDown() override {
-    runner = nullptr;
-    inject.reset();
-    scene.reset();
-    Tesselon::Scripts::Net::NetSettings::Reset();
+    GameScreenTest::TearDown();
     content.Stop();
-    CleanEngineTest::TearDown();
   }
 
-  void Frame(int frames = 1) { runner->RunFrames(frames); }
   double Now() const { return engine::Time::TimeSinceStart(); }
 
-  // Opens the picture at `pieces` and runs frames until its board is built.
-  void Open(int pieces = 36) {
-    ASSERT_TRUE(scene->OpenGame({kPicture, pieces}, 600));
-    // Let the canvas slide and the tray's first layout settle.
-    Frame(40);
-  }
-
-  Gameplay::Puzzle* Board() const { return panel->Puzzle(); }
-  Gameplay::PuzzlePiecesPanel* Tray() const {
-    return dynamic_cast<Gameplay::PuzzlePiecesPanel*>(panel->puzzlePiecesPanel.Get());
-  }
   // The tray's pieces in slot order, active ones only.
   std::vector<PuzzlePiece*> TrayPieces() const {
     std::vector<PuzzlePiece*> out;
@@ -170,16 +148,7 @@ class GamePlayTest : public CleanEngineTest {
     return out;
   }
 
-  // The first built-in picture, the one the app opens without flags.
-  const std::string kPicture = GameStartRequest::FromOptions(engine::LaunchOptions{}).pictureCode;
-
-  engine::ScopedMemoryPreferences preferences;
   TesselonTools::EmbeddedContentService content;
-  std::unique_ptr<HeadlessMainScene> scene;
-  std::unique_ptr<engine::InputInjector> inject;
-  std::shared_ptr<engine::NullAudioDevice> device;
-  engine::FixedStepRunner* runner = nullptr;
-  GamePanel* panel = nullptr;
 };
 
 TEST_F(GamePlayTest, SolvingTheWholePuzzleByHandSavesAndRunsTheCompletion) {

@@ -46,12 +46,10 @@ class GameRoadScreenshotTest : public CleanEngineTest {
   void TearDown() override {
     if (session != nullptr) session->Shutdown();
     session.reset();
-    ResetAppProcessState();
     CleanEngineTest::TearDown();
   }
   // The app in an offscreen window on a built-in picture at 36 pieces; false without GL.
   bool Start() {
-    ResetAppProcessState();
     const std::string code = "I20250908114718A482";
     engine::LaunchOptions options = AppSession::ParseArguments(
         {"tesselon", "--offscreen", "--data-dir", data.Path().string(), "--picture", code,

@@ -62,12 +62,10 @@ class L10nScreenshotTest : public CleanEngineTest,
   void TearDown() override {
     if (session != nullptr) session->Shutdown();
     session.reset();
-    ResetAppProcessState();
     Localization::LanguageUtility::SetSystemLocaleProvider(nullptr);
     CleanEngineTest::TearDown();
   }
   bool Start(std::vector<std::string> extra) {
-    ResetAppProcessState();
     const std::string locale = GetParam().locale;
     Localization::LanguageUtility::SetSystemLocaleProvider([locale] { return locale; });
     std::vector<std::string> args = {"tesselon",     "--offscreen",
